@@ -30,6 +30,13 @@ constexpr bool Tiles(const std::array<Field, Count>& fields, std::size_t size) {
   return next == size;
 }
 
+// The bytes of a zero-terminated text held in a fixed field: up to the first zero byte, or
+// the whole field when it has none.
+inline std::span<const std::uint8_t> ZeroTerminated(std::span<const std::uint8_t> field) {
+  return field.first(
+      static_cast<std::size_t>(std::find(field.begin(), field.end(), 0) - field.begin()));
+}
+
 // A fixed-size packet image. The bytes live for as long as the image and keep their last
 // value: a writer changes only the fields it is given.
 template <std::size_t Size>

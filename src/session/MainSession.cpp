@@ -1,0 +1,126 @@
+#include "session/MainSession.h"
+
+#include <vector>
+
+#include "artnet/ArtNetHeader.h"
+#include "session/ListContents.h"
+#include "session/Texts.h"
+
+namespace session {
+
+MainSession::MainSession(DatagramPort& port, AdapterSource& adapters, Operator& person,
+                         Clock& clock)
+    : NMUDP1(port), adapters_(adapters), operator_(person), clock_(clock) {
+  panel.IP_InPut.text = texts::kTargetIpPlaceholder;
+  BindChangeHandlers();
+}
+
+void MainSession::BindChangeHandlers() {
+  panel.IP_InPut.onChange = [this] { IP_InPutChange(); };
+  panel.Edit_LongName.onChange = [this] { Edit_LongNameChange(); };
+  panel.Edit_ShortName.onChange = [this] { Edit_ShortNameChange(); };
+  panel.IP_0.onChange = [this] { IP_0Change(); };
+  panel.IP_1.onChange = [this] { IP_1Change(); };
+  panel.IP_2.onChange = [this] { IP_2Change(); };
+  panel.IP_3.onChange = [this] { IP_3Change(); };
+  panel.MASK_0.onChange = [this] { MASK_0Change(); };
+  panel.MASK_1.onChange = [this] { MASK_1Change(); };
+  panel.MASK_2.onChange = [this] { MASK_2Change(); };
+  panel.MASK_3.onChange = [this] { MASK_3Change(); };
+  panel.Hip_0.onChange = [this] { Hip_0Change(); };
+  panel.Hip_1.onChange = [this] { Hip_1Change(); };
+  panel.Hip_2.onChange = [this] { Hip_2Change(); };
+  panel.Hip_3.onChange = [this] { Hip_3Change(); };
+}
+
+void MainSession::FormCreate() {
+  panel.caption = texts::kWindowCaption;
+  panel.Edit_LongName.setText(std::string(texts::kDefaultLongName));
+  panel.Edit_ShortName.setText(std::string(texts::kDefaultShortName));
+  FillLists();
+
+  const BindOutcome bind = NMUDP1.setLocalPort(artnet::kArtNetPort);
+  if (!bind.bound) {
+    std::string notice(texts::kPortInUse);
+    if (!bind.holder.empty())
+      notice += "\n" + std::string(texts::kPortHolder) + bind.holder;
+    startupNotice_ = notice;
+  }
+
+  ScanAdapters();
+  BuildOwnPollReply(pollReplyBuffer, state.localAddress);
+  SendArtPoll();
+  // Only shown as selected: the destinations change when the operator picks an adapter.
+  PickDefaultAdapter();
+  state.controllerIdentified = false;
+
+  panel.Label_sdisip.visible = false;
+  for (EditModel* octet : panel.manualOctets())
+    octet->visible = false;
+  panel.btn_HandIP.visible = false;
+  ComposeManualAddress();
+
+  panel.IP_InPut.enabled = false;
+  panel.Edit_Refresh_Rate.enabled = false;
+  panel.Label1.text.clear();
+  panel.ShowSN.text.clear();
+}
+
+void MainSession::FillLists() {
+  panel.ComboBox_DAT1.setItems(SpiPortItems());
+  panel.ComboBox_DAT1.setIndex(0);
+  panel.ComboBox_CLK1.setItems(SpiPortItems());
+  panel.ComboBox_CLK1.setIndex(4);
+  panel.BreakTimeComboBox.setItems(BreakTimeItems());
+  panel.BreakTimeComboBox.setIndex(10);
+  panel.BreakDelayComboBox.setItems(BreakDelayItems());
+  panel.BreakDelayComboBox.setIndex(4);
+  panel.BreakTimGroupBox.visible = false;
+  panel.DMX_Refresh_ComboBox.setItems(RefreshRateItems());
+  panel.DMX_Refresh_ComboBox.setIndex(0);
+  panel.SEL_SPI_IC.setItems(SpiIcItems());
+  panel.SEL_SPI_IC.setIndex(0);
+  panel.ComboBox_WorkStyle.setItems(WorkStyleItems());
+  panel.ComboBox_WorkStyle.setIndex(0);
+  panel.ComboBox_Refresh.setItems(RefreshRateItems());
+  panel.ComboBox_Refresh.setIndex(0);
+
+  int port = 0;
+  for (ComboModel* list : panel.inPorts()) {
+    list->setItems(PortAddressItems());
+    list->setIndex(port++);
+  }
+  port = 0;
+  for (ComboModel* list : panel.outPorts()) {
+    list->setItems(PortAddressItems());
+    list->setIndex(port++);
+  }
+  panel.ComboBox_SubNetAddress.setItems(PortAddressItems());
+  panel.ComboBox_SubNetAddress.setIndex(0);
+  panel.ComboBox_NetAddress.setItems(NetAddressItems());
+  panel.ComboBox_NetAddress.setIndex(0);
+}
+
+void MainSession::FormShow() {
+  if (!startupNotice_)
+    return;
+  const std::string notice = *startupNotice_;
+  startupNotice_.reset();
+  operator_.tell(notice, texts::kHint);
+}
+
+void MainSession::SendTo(const std::string& destination, std::span<const std::uint8_t> bytes) {
+  // The send may wait for a host-name lookup and let other reactions run meanwhile; they
+  // may change the image, but not what is already on its way.
+  const std::vector<std::uint8_t> sendBuffer(bytes.begin(), bytes.end());
+  NMUDP1.setRemoteHost(destination);
+  NMUDP1.setRemotePort(artnet::kArtNetPort);
+  NMUDP1.SendDatagram(sendBuffer);
+}
+
+void MainSession::SendCommand(const std::string& destination, std::span<const std::uint8_t> bytes) {
+  SendTo(destination, bytes);
+  state.linkState = LinkState::CommandSent;
+}
+
+}  // namespace session

@@ -1,0 +1,104 @@
+#include "session/DestinationRules.h"
+#include "session/ListContents.h"
+#include "session/MainSession.h"
+#include "session/Texts.h"
+#include "text/Gbk.h"
+
+namespace session {
+namespace {
+
+using artnet::PollReplyBuffer;
+
+constexpr std::size_t kLongNameLimit = 64;
+constexpr std::size_t kShortNameLimit = 18;
+// A refresh rate outside this range is not believed; the box then shows the usual 40.
+constexpr int kLowestRefreshShown = 5;
+constexpr int kHighestRefreshShown = 45;
+constexpr const char* kUsualRefresh = "40";
+
+std::span<const std::uint8_t> AsBytes(const std::string& text) {
+  return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+std::string NameText(std::span<const std::uint8_t> field) {
+  return text::GbkToUtf8(artnet::ZeroTerminated(field));
+}
+
+}  // namespace
+
+void MainSession::Edit_ShortNameChange() {
+  panel.ShortName_cnt.text = std::to_string(text::GbkByteCount(panel.Edit_ShortName.text));
+}
+
+void MainSession::Edit_LongNameChange() {
+  panel.LongName_cnt.text = std::to_string(text::GbkByteCount(panel.Edit_LongName.text));
+}
+
+bool MainSession::NameFits(const std::string& name, std::size_t limit, std::string_view tooLong,
+                           std::string& gbk) {
+  const auto encoded = text::Utf8ToGbk(name);
+  if (!encoded) {
+    operator_.tell(texts::kNameNotGbk, texts::kHint);
+    return false;
+  }
+  if (encoded->size() > limit) {
+    operator_.tell(tooLong, texts::kHint);
+    return false;
+  }
+  gbk = *encoded;
+  return true;
+}
+
+void MainSession::btnWriteBytesClick() {
+  panel.edit_Show_SN.setText("");
+  std::array<int, 4> inputs{};
+  std::array<int, 4> outputs{};
+  for (std::size_t port = 0; port < 4; ++port) {
+    inputs[port] = panel.inPorts()[port]->index;
+    outputs[port] = panel.outPorts()[port]->index;
+  }
+  configPacket.writeNodeConfigAddresses(panel.ComboBox_NetAddress.index, inputs, outputs,
+                                        panel.ComboBox_SubNetAddress.index);
+
+  // A refused name stops the command, but what was written before it stays in the image
+  // and goes out with the next command that does not overwrite it.
+  std::string longName;
+  if (!NameFits(panel.Edit_LongName.text, kLongNameLimit, texts::kLongNameTooLong, longName)) {
+    return;
+  }
+  configPacket.writeLongName(AsBytes(longName));
+  std::string shortName;
+  if (!NameFits(panel.Edit_ShortName.text, kShortNameLimit, texts::kShortNameTooLong, shortName)) {
+    return;
+  }
+  configPacket.writeShortName(AsBytes(shortName));
+  configPacket.writeNodeConfigStamp(clock_.now());
+
+  SendCommand(CommandDestination(state, ManualTarget()), configPacket.bytes());
+  operator_.tell(texts::kCommandSent, texts::kHint);
+}
+
+void MainSession::ReadClick() {
+  if (state.linkState != LinkState::TrafficSeen) {
+    operator_.tell(texts::kReadRefused, texts::kHint);
+    return;
+  }
+  const PollReplyBuffer& reply = pollReplyBuffer;
+  panel.Edit_LongName.setText(NameText(reply.view(PollReplyBuffer::LongName)));
+  panel.Edit_ShortName.setText(NameText(reply.view(PollReplyBuffer::ShortName)));
+  for (std::size_t port = 0; port < 4; ++port) {
+    panel.inPorts()[port]->setIndex(reply.view(PollReplyBuffer::SwIn)[port] & 0x0F);
+    panel.outPorts()[port]->setIndex(reply.view(PollReplyBuffer::SwOut)[port] & 0x0F);
+  }
+  panel.ComboBox_NetAddress.setIndex(reply.at(PollReplyBuffer::NetSwitch) & 0x7F);
+  panel.ComboBox_SubNetAddress.setIndex(reply.at(PollReplyBuffer::SubSwitch) & 0x0F);
+  panel.ComboBox_WorkStyle.setIndex(reply.at(PollReplyBuffer::Style));
+  const int chip = reply.at(PollReplyBuffer::SpiIc);
+  panel.SEL_SPI_IC.setIndex(chip == kDirectLinkChipCode ? kDirectLinkChipPosition : chip);
+  const int refresh = reply.at(PollReplyBuffer::RefreshRate);
+  panel.Edit_Refresh_Rate.setText(refresh >= kLowestRefreshShown && refresh <= kHighestRefreshShown
+                                      ? std::to_string(refresh)
+                                      : kUsualRefresh);
+}
+
+}  // namespace session

@@ -1,0 +1,82 @@
+#include <algorithm>
+#include <string_view>
+
+#include "session/DecimalText.h"
+#include "session/MainSession.h"
+#include "session/Texts.h"
+#include "text/Gbk.h"
+
+namespace session {
+namespace {
+
+using artnet::PollReplyBuffer;
+
+constexpr std::string_view kMakerTag = "[KORVA]ARTNET";
+// Older controllers carry this tag, cut to the 13 bytes the tag field holds.
+constexpr std::string_view kOlderTag = std::string_view("[100001]ARTNET").substr(0, 13);
+// Shown when the serial digits of a recognised controller are not a number.
+constexpr std::int32_t kMakerDefaultSerial = 8888;
+constexpr std::int32_t kOlderDefaultSerial = 2680;
+constexpr std::uint8_t kTwoPortController = 2;
+
+bool FieldIs(std::span<const std::uint8_t> field, std::string_view text) {
+  return std::equal(field.begin(), field.end(), text.begin(), text.end(),
+                    [](std::uint8_t byte, char c) { return byte == static_cast<std::uint8_t>(c); });
+}
+
+}  // namespace
+
+std::int32_t MainSession::ParseNodeIdentity() {
+  const auto digits = pollReplyBuffer.view(PollReplyBuffer::SerialDigits);
+  const auto tag = pollReplyBuffer.view(PollReplyBuffer::IdentityTag);
+  std::int32_t defaultSerial = 0;
+  if (FieldIs(tag, kMakerTag)) {
+    defaultSerial = kMakerDefaultSerial;
+  } else if (FieldIs(tag, kOlderTag)) {
+    defaultSerial = kOlderDefaultSerial;
+  } else {
+    state.controllerIdentified = false;
+    return 0;
+  }
+  state.controllerIdentified = true;
+  const auto serial =
+      DecimalValue(std::string_view(reinterpret_cast<const char*>(digits.data()), digits.size()));
+  return serial ? static_cast<std::int32_t>(*serial) : defaultSerial;
+}
+
+void MainSession::ShowNodeIdentity() {
+  // The 18 name bytes are shown even when they end in half a GBK character.
+  panel.Label1.text =
+      text::GbkToUtf8(artnet::ZeroTerminated(pollReplyBuffer.view(PollReplyBuffer::ShortName)));
+  if (pollReplyBuffer.at(PollReplyBuffer::Style) == 0) {
+    panel.Label1.text += texts::kNodeMode;
+    panel.Label1.fontColour = Colour::Red;
+  } else {
+    panel.Label1.text += texts::kServerMode;
+    panel.Label1.fontColour = Colour::DesktopBackground;
+  }
+
+  const std::int32_t serial = ParseNodeIdentity();
+  panel.ShowSN.text = serial != 0 ? std::string(texts::kSerialPrefix) + std::to_string(serial) : "";
+  if (serial == 0) {
+    panel.edit_Show_SN.setText(std::string(texts::kDeviceNotFound));
+  } else {
+    const auto number = [this](artnet::Field field) {
+      return std::to_string(pollReplyBuffer.at(field));
+    };
+    panel.edit_Show_SN.setText(panel.ShowSN.text + std::string(texts::kManufactured) + "20" +
+                               number(PollReplyBuffer::YearSince2000) + std::string(texts::kYear) +
+                               number(PollReplyBuffer::Month) + std::string(texts::kMonth) +
+                               std::string(texts::kFirmware) +
+                               number(PollReplyBuffer::FirmwareMajor) + "." +
+                               number(PollReplyBuffer::FirmwareMinor));
+  }
+
+  const bool fourPorts = pollReplyBuffer.at(PollReplyBuffer::NumPortsLo) != kTwoPortController;
+  panel.ComboBox_In_Port3.enabled = fourPorts;
+  panel.ComboBox_In_Port4.enabled = fourPorts;
+  panel.ComboBox_Out_Port3.enabled = fourPorts;
+  panel.ComboBox_Out_Port4.enabled = fourPorts;
+}
+
+}  // namespace session

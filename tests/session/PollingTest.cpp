@@ -1,0 +1,100 @@
+#include "SessionFixture.h"
+#include "session/Texts.h"
+
+namespace {
+
+using namespace testing_support;
+using session::LinkState;
+
+class PollingTest : public SessionTest {
+ protected:
+  PollingTest() {
+    Start();
+    TakeSent();
+  }
+
+  // For each of `count` ticks: whether that tick sent an ArtPoll.
+  std::vector<bool> PollsOverTicks(int count) {
+    std::vector<bool> polled;
+    for (int i = 0; i < count; ++i) {
+      Tick();
+      const auto sent = TakeSent();
+      polled.push_back(!sent.empty() && IsArtPoll(sent.back()));
+    }
+    return polled;
+  }
+};
+
+TEST_F(PollingTest, SearchingPollsEverySecondTickAndRescansEveryFourth) {
+  const int listingsAtStart = adapters.listings;
+  std::vector<int> rescans;
+  std::vector<bool> polled;
+  for (int tick = 1; tick <= 8; ++tick) {
+    const int before = adapters.listings;
+    Tick();
+    polled.push_back(!TakeSent().empty());
+    if (adapters.listings > before)
+      rescans.push_back(tick);
+  }
+  EXPECT_EQ(polled, (std::vector<bool>{false, true, false, true, false, true, false, true}));
+  EXPECT_EQ(rescans, (std::vector<int>{4, 8}));
+  EXPECT_EQ(adapters.listings - listingsAtStart, 2);
+  EXPECT_EQ(session.panel.Label1.text, session::texts::kScanningNetwork);
+  EXPECT_EQ(session.panel.ShowSN.text, session::texts::kNoControllerFound);
+}
+
+TEST_F(PollingTest, ControllerReplyStopsPollingUntilElevenSilentTicks) {
+  Receive(ControllerReply{}.bytes());
+  ASSERT_TRUE(session.state.controllerIdentified);
+
+  const auto polled = PollsOverTicks(12);
+  EXPECT_EQ(std::count(polled.begin(), polled.begin() + 11, true), 0);
+  EXPECT_TRUE(polled[11]);  // tick 12, 2.4 s after the reply
+  EXPECT_FALSE(session.state.controllerIdentified);
+  EXPECT_EQ(session.state.linkState, LinkState::NoTraffic);
+  EXPECT_EQ(session.panel.Label1.text, session::texts::kScanningNetwork);
+}
+
+TEST_F(PollingTest, TrafficFromAnIdentifiedControllerKeepsTheLinkWithoutPolls) {
+  Receive(ControllerReply{}.bytes());
+  for (int round = 0; round < 10; ++round) {
+    const auto polled = PollsOverTicks(10);
+    EXPECT_EQ(std::count(polled.begin(), polled.end(), true), 0);
+    EXPECT_LT(session.state.linkLossTicks, 11);
+    Receive(ArtNet(artnet::OpDmx, Hex("00 0E 01 00 00 00 00 00")));
+  }
+  EXPECT_TRUE(session.state.controllerIdentified);
+}
+
+TEST_F(PollingTest, LinkLossRemembersTheSelectionForLaterRescans) {
+  adapters.adapters = {FakeAdapters::Up("10.0.0.5"), FakeAdapters::Up("192.168.1.20")};
+  Tick(10);  // the rescans on ticks 4 and 8 select the first entry
+  session.panel.Sel_IP.setIndex(1);
+  Tick();  // tick 11, link loss: index 1 of 2 adapters remembered
+  EXPECT_EQ(session.state.savedAdapterIndex, 1);
+  EXPECT_EQ(session.state.savedAdapterCount, 2);
+  Tick(5);  // a rescan with the same count keeps it
+  EXPECT_EQ(session.panel.Sel_IP.index, 1);
+
+  adapters.adapters.push_back(FakeAdapters::Up("2.0.0.88"));
+  Tick(4);  // a rescan with another count selects the first entry
+  EXPECT_EQ(session.panel.Sel_IP.index, 0);
+}
+
+TEST(PreSelection, LastsUntilTheFirstRescan) {
+  FakePort port;
+  FakeAdapters adapters;
+  RecordingOperator person;
+  FixedClock clock;
+  session::MainSession session(port, adapters, person, clock);
+  adapters.adapters = {FakeAdapters::Up("10.0.0.5"), FakeAdapters::Up("192.168.1.20")};
+  session.FormCreate();
+  EXPECT_EQ(session.panel.Sel_IP.index, 1);
+  for (int tick = 0; tick < 3; ++tick)
+    session.Timer1Timer();
+  EXPECT_EQ(session.panel.Sel_IP.index, 1);
+  session.Timer1Timer();  // tick 4: the first rescan, 800 ms after start
+  EXPECT_EQ(session.panel.Sel_IP.index, 0);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "session/Operator.h"
+
+namespace testing_support {
+
+struct Message {
+  std::string text;
+  std::string caption;
+  bool operator==(const Message&) const = default;
+};
+
+// Records every message. `whileShown` runs while a message is open, as timers and
+// received datagrams do behind a real message box.
+class RecordingOperator : public session::Operator {
+ public:
+  std::vector<Message> messages;
+  std::function<void()> whileShown;
+
+  void tell(std::string_view text, std::string_view caption) override {
+    messages.push_back({std::string(text), std::string(caption)});
+    if (whileShown)
+      whileShown();
+  }
+};
+
+}  // namespace testing_support
