@@ -10,8 +10,7 @@ bool HasArtNetId(std::span<const std::uint8_t> datagram) {
 }
 
 std::optional<std::uint16_t> ReadOpCode(std::span<const std::uint8_t> datagram) {
-  if (datagram.size() < header::OpCode.end())
-    return std::nullopt;
+  if (datagram.size() < header::OpCode.end()) return std::nullopt;
   return static_cast<std::uint16_t>(datagram[header::OpCode.offset] |
                                     (datagram[header::OpCode.offset + 1] << 8));
 }

@@ -26,20 +26,16 @@ bool ReceiveArtDmx(DmxPacket& image, std::span<const std::uint8_t> datagram, std
                    UniverseStore& store) {
   using D = DmxPacket;
   const Field takenOver{D::ProtVerHi.offset, D::Physical.end() - D::ProtVerHi.offset};
-  if (datagram.size() < takenOver.end())
-    return false;
+  if (datagram.size() < takenOver.end()) return false;
   image.put(takenOver, datagram.subspan(takenOver.offset, takenOver.width));
 
-  if (datagram.size() < D::Data.offset)
-    return false;
+  if (datagram.size() < D::Data.offset) return false;
   const std::uint8_t universe = datagram[D::SubUni.offset];
   const std::uint8_t net = datagram[D::Net.offset] & 0x7F;
   const std::size_t length =
       static_cast<std::size_t>(datagram[D::LengthHi.offset] << 8 | datagram[D::Length.offset]);
-  if (net != netSwitch || length > D::Data.width)
-    return false;
-  if (datagram.size() < D::Data.offset + length)
-    return false;
+  if (net != netSwitch || length > D::Data.width) return false;
+  if (datagram.size() < D::Data.offset + length) return false;
 
   const auto data = datagram.subspan(D::Data.offset, length);
   std::copy(data.begin(), data.end(), store.universe(universe).begin());

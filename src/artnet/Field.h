@@ -23,8 +23,7 @@ template <std::size_t Count>
 constexpr bool Tiles(const std::array<Field, Count>& fields, std::size_t size) {
   std::size_t next = 0;
   for (const Field& field : fields) {
-    if (field.offset != next || field.width == 0)
-      return false;
+    if (field.offset != next || field.width == 0) return false;
     next = field.end();
   }
   return next == size;

@@ -12,8 +12,7 @@ std::array<std::string, 3> FirstThreeOctetTexts(std::string_view text) {
   std::array<std::string, 3> octets;
   for (std::string& octet : octets) {
     const std::size_t dot = text.find('.');
-    if (dot == std::string_view::npos)
-      break;
+    if (dot == std::string_view::npos) break;
     octet = std::string(text.substr(0, dot));
     text.remove_prefix(dot + 1);
   }
@@ -25,8 +24,7 @@ std::array<std::string, 3> FirstThreeOctetTexts(std::string_view text) {
 std::vector<std::string> UsableAdapterAddresses(const std::vector<Adapter>& adapters) {
   std::vector<std::string> addresses;
   for (const Adapter& adapter : adapters) {
-    if (adapter.up && !adapter.loopback)
-      addresses.push_back(adapter.address);
+    if (adapter.up && !adapter.loopback) addresses.push_back(adapter.address);
   }
   return addresses;
 }
@@ -34,8 +32,7 @@ std::vector<std::string> UsableAdapterAddresses(const std::vector<Adapter>& adap
 std::optional<int> DefaultAdapterIndex(const std::vector<std::string>& entries) {
   for (std::size_t k = 0; k < entries.size(); ++k) {
     const auto octets = FirstThreeOctetTexts(entries[k]);
-    if (octets[0] + octets[1] + octets[2] == "1921681")
-      return static_cast<int>(k);
+    if (octets[0] + octets[1] + octets[2] == "1921681") return static_cast<int>(k);
   }
   return std::nullopt;
 }

@@ -14,8 +14,7 @@ void MainSession::ScanAdapters() {
 }
 
 void MainSession::PickDefaultAdapter() {
-  if (const auto index = DefaultAdapterIndex(panel.Sel_IP.items))
-    panel.Sel_IP.setIndex(*index);
+  if (const auto index = DefaultAdapterIndex(panel.Sel_IP.items)) panel.Sel_IP.setIndex(*index);
 }
 
 void MainSession::ApplyAdapterChoice() {
@@ -28,8 +27,7 @@ void MainSession::Sel_IPClick() {
   ResetLinkToSearching();
   pollReplyBuffer.put(artnet::PollReplyBuffer::ShortName, artnet::kOwnShortName);
   pollReplyBuffer.put(artnet::PollReplyBuffer::NodeReport, artnet::kOwnNodeReport);
-  if (!ManualTarget())
-    ApplyAdapterChoice();
+  if (!ManualTarget()) ApplyAdapterChoice();
   SendArtPoll();
 }
 
@@ -43,8 +41,7 @@ void MainSession::Sel_IPChange() {
   pollReplyBuffer.put(artnet::PollReplyBuffer::ShortName, std::span(blanks).first(18));
   pollReplyBuffer.put(artnet::PollReplyBuffer::LongName, blanks);
   pollReplyBuffer.put(artnet::PollReplyBuffer::NodeReport, blanks);
-  if (!ManualTarget())
-    ApplyAdapterChoice();
+  if (!ManualTarget()) ApplyAdapterChoice();
   SendArtPoll();
   const int selection = panel.Sel_IP.index;
   ScanAdapters();

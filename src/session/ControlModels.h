@@ -25,11 +25,9 @@ struct EditModel {
   std::function<void()> onChange{};
 
   void setText(std::string value) {
-    if (value == text)
-      return;
+    if (value == text) return;
     text = std::move(value);
-    if (onChange)
-      onChange();
+    if (onChange) onChange();
   }
 };
 

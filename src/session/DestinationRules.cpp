@@ -3,10 +3,8 @@
 namespace session {
 
 const std::string& PollDestination(const SessionState& state) {
-  if (state.adapterSelector == 2)
-    return state.net2BroadcastText;
-  if (state.adapterSelector == 10)
-    return state.net10BroadcastText;
+  if (state.adapterSelector == 2) return state.net2BroadcastText;
+  if (state.adapterSelector == 10) return state.net10BroadcastText;
   return state.subnetTargetText;
 }
 

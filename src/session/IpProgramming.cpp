@@ -10,8 +10,7 @@ namespace {
 
 bool MaskTextsAre(const std::array<EditModel*, 4>& mask, const std::array<const char*, 4>& texts) {
   for (std::size_t i = 0; i < 4; ++i) {
-    if (mask[i]->text != texts[i])
-      return false;
+    if (mask[i]->text != texts[i]) return false;
   }
   return true;
 }
@@ -19,8 +18,7 @@ bool MaskTextsAre(const std::array<EditModel*, 4>& mask, const std::array<const 
 }  // namespace
 
 void MainSession::CheckOctet(EditModel& edit, const OctetRule& rule) {
-  if (OctetValue(edit.text, rule))
-    return;
+  if (OctetValue(edit.text, rule)) return;
   operator_.tell(rule.message, texts::kHint);
   edit.setText(std::string(rule.resetText));
 }

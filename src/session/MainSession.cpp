@@ -42,8 +42,7 @@ void MainSession::FormCreate() {
   const BindOutcome bind = NMUDP1.setLocalPort(artnet::kArtNetPort);
   if (!bind.bound) {
     std::string notice(texts::kPortInUse);
-    if (!bind.holder.empty())
-      notice += "\n" + std::string(texts::kPortHolder) + bind.holder;
+    if (!bind.holder.empty()) notice += "\n" + std::string(texts::kPortHolder) + bind.holder;
     startupNotice_ = notice;
   }
 
@@ -102,8 +101,7 @@ void MainSession::FillLists() {
 }
 
 void MainSession::FormShow() {
-  if (!startupNotice_)
-    return;
+  if (!startupNotice_) return;
   const std::string notice = *startupNotice_;
   startupNotice_.reset();
   operator_.tell(notice, texts::kHint);

@@ -10,8 +10,7 @@ void MainSession::handIP_CheckBoxClick() {
   for (EditModel* octet : panel.manualOctets())
     octet->visible = shown;
   panel.btn_HandIP.visible = shown;
-  if (shown)
-    ComposeManualAddress();
+  if (shown) ComposeManualAddress();
 }
 
 void MainSession::btn_HandIPClick() {

@@ -25,13 +25,11 @@ bool IsLoopback(const std::string& address) {
 
 void MainSession::DispatchDatagram(int NumberBytes, const std::string& FromIP, int /*Port*/,
                                    std::span<const std::uint8_t> datagram) {
-  if (NumberBytes > kReceiveBufferSize || NumberBytes < kHeaderSize)
-    return;
+  if (NumberBytes > kReceiveBufferSize || NumberBytes < kHeaderSize) return;
   // Never look past what was received, whatever the caller's buffer holds beyond it.
   datagram = datagram.first(std::min(datagram.size(), static_cast<std::size_t>(NumberBytes)));
   const auto opCode = artnet::ReadOpCode(datagram);
-  if (!artnet::HasArtNetId(datagram) || !opCode)
-    return;
+  if (!artnet::HasArtNetId(datagram) || !opCode) return;
 
   panel.IP_InPut.setText(FromIP);
   state.targetIpText = FromIP;
@@ -45,8 +43,7 @@ void MainSession::DispatchDatagram(int NumberBytes, const std::string& FromIP, i
   switch (*opCode) {
     case artnet::OpPoll:
       // Our own poll, come back to us: not answered.
-      if (panel.Sel_IP.text() == FromIP)
-        return;
+      if (panel.Sel_IP.text() == FromIP) return;
       // The answer goes to the poller on the port every other send has left set: 6454.
       NMUDP1.setRemoteHost(state.targetIpText);
       NMUDP1.SendDatagram(std::vector<std::uint8_t>(pollReplyBuffer.bytes().begin(),
@@ -87,8 +84,7 @@ void MainSession::TakeDhcpStatusReply(const std::string& FromIP,
   // Our own DHCP query, sent to a broadcast address, comes back to us with the same
   // OpCode. Taken as a reply it would tick the web box from a stale short-name byte, and
   // the next DHCP change would switch the controller's web page on unasked.
-  if (IsOwnAddress(FromIP))
-    return;
+  if (IsOwnAddress(FromIP)) return;
   dhcpStatusReply.assign(datagram);
   panel.CheckBox_DHCP.checked = dhcpStatusReply.dhcpOn();
   panel.CheckBox_WEB.checked = dhcpStatusReply.webOn();
@@ -107,11 +103,9 @@ void MainSession::Timer1Timer() {
     state.savedAdapterIndex = panel.Sel_IP.index;
     state.savedAdapterCount = state.adapterCount;
   }
-  if (++state.pollTicks <= 1)
-    return;
+  if (++state.pollTicks <= 1) return;
   state.pollTicks = 0;
-  if (state.controllerIdentified)
-    return;
+  if (state.controllerIdentified) return;
 
   ShowSearching(texts::kScanningNetwork);
   SendArtPoll();

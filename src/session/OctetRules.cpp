@@ -6,8 +6,7 @@ namespace session {
 
 std::optional<int> OctetValue(std::string_view text, const OctetRule& rule) {
   const auto value = DecimalValue(text);
-  if (!value || *value < rule.min || *value > rule.max)
-    return std::nullopt;
+  if (!value || *value < rule.min || *value > rule.max) return std::nullopt;
   return static_cast<int>(*value);
 }
 

@@ -46,21 +46,16 @@ class Converter {
 // Number of bytes of the UTF-8 sequence that starts with `lead`, or 0 for a byte that
 // cannot start one.
 std::size_t Utf8SequenceLength(unsigned char lead) {
-  if (lead < 0x80)
-    return 1;
-  if (lead >= 0xC2 && lead <= 0xDF)
-    return 2;
-  if (lead >= 0xE0 && lead <= 0xEF)
-    return 3;
-  if (lead >= 0xF0 && lead <= 0xF4)
-    return 4;
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
   return 0;
 }
 
 bool ContinuationBytes(std::string_view bytes) {
   for (const char byte : bytes) {
-    if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
-      return false;
+    if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) return false;
   }
   return true;
 }
@@ -70,8 +65,7 @@ bool ContinuationBytes(std::string_view bytes) {
 std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
   Converter converter(kGbk, "UTF-8");
   std::string gbk;
-  if (converter.convert(utf8, gbk) != 0)
-    return std::nullopt;
+  if (converter.convert(utf8, gbk) != 0) return std::nullopt;
   return gbk;
 }
 
@@ -80,8 +74,7 @@ std::string GbkToUtf8(std::string_view gbk) {
   std::string utf8;
   while (!gbk.empty()) {
     const int error = converter.convert(gbk, utf8);
-    if (error == 0)
-      break;
+    if (error == 0) break;
     utf8 += kReplacement;
     // EILSEQ: this byte does not start a valid character; go on with the next one, which
     // may be the start of a valid character itself. EINVAL: a lead byte cut off at the end.

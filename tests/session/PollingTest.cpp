@@ -33,8 +33,7 @@ TEST_F(PollingTest, SearchingPollsEverySecondTickAndRescansEveryFourth) {
     const int before = adapters.listings;
     Tick();
     polled.push_back(!TakeSent().empty());
-    if (adapters.listings > before)
-      rescans.push_back(tick);
+    if (adapters.listings > before) rescans.push_back(tick);
   }
   EXPECT_EQ(polled, (std::vector<bool>{false, true, false, true, false, true, false, true}));
   EXPECT_EQ(rescans, (std::vector<int>{4, 8}));

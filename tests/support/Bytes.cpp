@@ -9,15 +9,13 @@ namespace testing_support {
 Bytes Hex(std::string_view hex) {
   std::string digits;
   for (const char c : hex) {
-    if (std::isspace(static_cast<unsigned char>(c)))
-      continue;
+    if (std::isspace(static_cast<unsigned char>(c))) continue;
     if (!std::isxdigit(static_cast<unsigned char>(c))) {
       throw std::invalid_argument("not a hex digit in: " + std::string(hex));
     }
     digits += c;
   }
-  if (digits.size() % 2 != 0)
-    throw std::invalid_argument("odd number of hex digits");
+  if (digits.size() % 2 != 0) throw std::invalid_argument("odd number of hex digits");
   Bytes bytes;
   for (std::size_t i = 0; i < digits.size(); i += 2) {
     bytes.push_back(static_cast<std::uint8_t>(std::stoul(digits.substr(i, 2), nullptr, 16)));
@@ -62,8 +60,7 @@ std::string ToHex(std::span<const std::uint8_t> bytes) {
     std::snprintf(buffer, sizeof buffer, "%02X ", byte);
     text += buffer;
   }
-  if (!text.empty())
-    text.pop_back();
+  if (!text.empty()) text.pop_back();
   return text;
 }
 
@@ -73,8 +70,7 @@ std::string ToHex(std::span<const std::uint8_t> bytes) {
   while (first < actual.size() && first < expected.size() && actual[first] == expected[first]) {
     ++first;
   }
-  if (first == actual.size() && first == expected.size())
-    return ::testing::AssertionSuccess();
+  if (first == actual.size() && first == expected.size()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
          << "first difference at offset " << first << " (sizes " << actual.size() << " and "
          << expected.size() << ")\n  actual:   " << ToHex(actual)

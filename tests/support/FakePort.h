@@ -39,8 +39,7 @@ class FakePort : public session::DatagramPort {
     ++remotePortWrites;
   }
   void SendDatagram(std::span<const std::uint8_t> bytes) override {
-    if (beforeSend)
-      beforeSend();
+    if (beforeSend) beforeSend();
     sent.push_back({remoteHost, remotePort, Bytes(bytes.begin(), bytes.end())});
   }
 };

@@ -24,8 +24,7 @@ class RecordingOperator : public session::Operator {
 
   void tell(std::string_view text, std::string_view caption) override {
     messages.push_back({std::string(text), std::string(caption)});
-    if (whileShown)
-      whileShown();
+    if (whileShown) whileShown();
   }
 };
 
