@@ -1,0 +1,25 @@
+#include "net/LocalAdapters.h"
+
+#include <QNetworkInterface>
+
+namespace net {
+
+std::vector<session::Adapter> LocalAdapters::ListAdapters() {
+  std::vector<session::Adapter> adapters;
+  for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+    const QNetworkInterface::InterfaceFlags flags = interface.flags();
+    for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
+      if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol) {
+        continue;
+      }
+      adapters.push_back({.name = interface.name().toStdString(),
+                          .address = entry.ip().toString().toStdString(),
+                          .mask = entry.netmask().toString().toStdString(),
+                          .up = flags.testFlag(QNetworkInterface::IsUp),
+                          .loopback = flags.testFlag(QNetworkInterface::IsLoopBack)});
+    }
+  }
+  return adapters;
+}
+
+}  // namespace net

@@ -1,0 +1,225 @@
+#include "net/NMUDP.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <stdexcept>
+
+#include "net/HostLookup.h"
+#include "net/RemoteHostText.h"
+#include "net/UDPSockError.h"
+#include "net/UdpPortHolder.h"
+
+namespace net {
+namespace {
+
+// Status levels: a message is reported when its level is at most ReportLevel.
+constexpr int kLevelStartUp = 8;
+constexpr int kLevelSending = 2;
+constexpr int kLevelErrorCheck = 16;
+constexpr int kLevelErrorText = 8;
+
+// Room to queue received datagrams while the GUI thread is busy. Measured on a veth, a
+// burst of 5000 ArtDmx datagrams (530 bytes) takes 6.4 MB of the kernel's receive
+// accounting, 1280 bytes each. A network card's driver may charge a whole 2 KiB buffer or
+// more per frame, so this leaves room for twice that: the kernel doubles the figure asked
+// for, granting 16 MiB.
+constexpr int kReceiveBufferRequest = 8 * 1024 * 1024;
+
+std::string FormatIPv4(const in_addr& address) {
+  const std::uint32_t value = ntohl(address.s_addr);
+  char text[16];
+  std::snprintf(text, sizeof text, "%d.%d.%d.%d", static_cast<int>(value >> 24),
+                static_cast<int>((value >> 16) & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                static_cast<int>(value & 0xFF));
+  return text;
+}
+
+sockaddr_in SocketAddress(std::uint32_t address, int port) {
+  sockaddr_in socketAddress{};
+  socketAddress.sin_family = AF_INET;
+  socketAddress.sin_addr.s_addr = htonl(address);
+  socketAddress.sin_port = htons(static_cast<std::uint16_t>(port));
+  return socketAddress;
+}
+
+// Asks for the receive buffer beyond the system's ceiling where the process may
+// (SO_RCVBUFFORCE needs CAP_NET_ADMIN), else up to the ceiling.
+void EnlargeReceiveBuffer(int socket) {
+  const int request = kReceiveBufferRequest;
+  if (setsockopt(socket, SOL_SOCKET, SO_RCVBUFFORCE, &request, sizeof request) != 0) {
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &request, sizeof request);
+  }
+}
+
+}  // namespace
+
+NMUDP::NMUDP() {
+  Status("Initializing Winsock", kLevelStartUp);
+  socket_ = OpenSocket();
+  QObject::connect(&readable_, &QSocketNotifier::activated, &readable_,
+                   [this] { ReceivePending(); });
+}
+
+NMUDP::~NMUDP() {
+  readable_.setEnabled(false);
+  if (socket_ >= 0) {
+    ::close(socket_);
+  }
+}
+
+int NMUDP::OpenSocket() {
+  const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  if (socket < 0) {
+    RaiseSocketError(errno);
+  }
+  // Without this the kernel refuses sends to broadcast addresses, and every poll is one.
+  const int on = 1;
+  setsockopt(socket, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+  EnlargeReceiveBuffer(socket);
+  return socket;
+}
+
+void NMUDP::RaiseSocketError(int error) {
+  Status("Checking Error In Error Manager", kLevelErrorCheck);
+  const std::string text = "Unknown Error No. " + std::to_string(error);
+  Status("Looking Up Error Message" + text, kLevelErrorText);
+  throw UDPSockError(text);
+}
+
+session::BindOutcome NMUDP::setLocalPort(int port) {
+  readable_.setEnabled(false);
+  if (socket_ >= 0) {
+    ::close(socket_);
+    socket_ = -1;
+  }
+  socket_ = OpenSocket();
+  localPort_ = port;
+  const session::BindOutcome outcome = Bind(port);
+  // Even unbound, the socket takes an ephemeral port at its first send and can receive
+  // answers there.
+  readable_.setSocket(socket_);
+  readable_.setEnabled(true);
+  return outcome;
+}
+
+// No SO_REUSEADDR or SO_REUSEPORT: with them a second program could share the port
+// unnoticed and the two would split the datagrams between them.
+session::BindOutcome NMUDP::Bind(int port) {
+  if (port < 0 || port > 0xFFFF) {
+    return {false, {}};
+  }
+  const sockaddr_in local = SocketAddress(INADDR_ANY, port);
+  if (::bind(socket_, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0) {
+    return {true, {}};
+  }
+  return {false, errno == EADDRINUSE ? UdpPortHolder(port) : std::string()};
+}
+
+int NMUDP::SocketReceiveBufferSize() const {
+  int size = 0;
+  socklen_t length = sizeof size;
+  getsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &size, &length);
+  return size;
+}
+
+void NMUDP::SendDatagram(std::span<const std::uint8_t> bytes) {
+  std::vector<std::uint8_t> replacement;
+  if (bytes.empty()) {
+    bool handled = false;
+    if (OnBufferInvalid) {
+      OnBufferInvalid(handled, replacement);
+    }
+    if (!handled || replacement.empty()) {
+      throw std::runtime_error("Invalid buffer");
+    }
+    bytes = replacement;
+  }
+  const std::uint32_t address = ResolveRemoteHost();
+  if (address == INADDR_ANY) {
+    throw UDPSockError("Null Remote Address");
+  }
+  Status("Sending Data", kLevelSending);
+  const sockaddr_in remote = SocketAddress(address, remotePort_);
+  // A refused send is not an error here: the operator learns of a controller only from
+  // what it answers.
+  static_cast<void>(::sendto(socket_, bytes.data(), bytes.size(), 0,
+                             reinterpret_cast<const sockaddr*>(&remote), sizeof remote));
+  if (OnDataSend) {
+    OnDataSend();
+  }
+}
+
+std::uint32_t NMUDP::ResolveRemoteHost() {
+  if (const auto address = TryResolveRemoteHost()) {
+    return *address;
+  }
+  bool handled = false;
+  if (OnInvalidHost) {
+    OnInvalidHost(handled);
+  }
+  if (const auto address = TryResolveRemoteHost()) {
+    return *address;
+  }
+  throw UDPSockError("Host Lookup Canceled");
+}
+
+std::optional<std::uint32_t> NMUDP::TryResolveRemoteHost() {
+  const ParsedHost host = ParseRemoteHost(remoteHost_);
+  switch (host.form) {
+    case HostForm::Address:
+      return host.address;
+    case HostForm::Name:
+      return LookupIPv4(host.name);
+    case HostForm::BadNumber:
+      break;
+  }
+  return std::nullopt;
+}
+
+// Reads every datagram queued, so that one notification clears a burst. Each datagram is
+// read and stored before OnDataReceived runs, and nothing read before the call is used
+// after it: a handler that runs a nested event loop gets further datagrams delivered
+// from inside that loop, and this loop then finds the queue emptied by them.
+void NMUDP::ReceivePending() {
+  for (;;) {
+    sockaddr_in from{};
+    socklen_t fromLength = sizeof from;
+    // MSG_TRUNC makes the kernel return the datagram's real length even when it is cut.
+    const ssize_t length =
+        ::recvfrom(socket_, received_.data(), received_.size(), MSG_DONTWAIT | MSG_TRUNC,
+                   reinterpret_cast<sockaddr*>(&from), &fromLength);
+    if (length < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      // Nothing more queued. An unconnected UDP socket reports no other errors.
+      return;
+    }
+    receivedCount_ =
+        static_cast<std::size_t>(length) > received_.size() ? -1 : static_cast<int>(length);
+    if (OnDataReceived) {
+      OnDataReceived(receivedCount_, FormatIPv4(from.sin_addr), ntohs(from.sin_port));
+    }
+  }
+}
+
+int NMUDP::ReadDatagram(std::span<std::uint8_t> destination) const {
+  const std::size_t count =
+      std::min(destination.size(), static_cast<std::size_t>(std::max(receivedCount_, 0)));
+  std::copy_n(received_.begin(), count, destination.begin());
+  return receivedCount_;
+}
+
+void NMUDP::Status(const std::string& text, int level) {
+  if (level <= reportLevel_ && OnStatus) {
+    OnStatus(text);
+  }
+}
+
+}  // namespace net

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QSocketNotifier>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "session/ports/DatagramPort.h"
+
+namespace net {
+
+// The system's one UDP endpoint: an IPv4 datagram socket bound to a local port, with
+// broadcast allowed, that sends byte buffers to RemoteHost:RemotePort and hands every
+// datagram it receives to OnDataReceived.
+//
+// It lives on the GUI thread and works on that thread's Qt event loop; it has no threads
+// of its own. All handlers are called on that thread, from the event loop: they must not
+// throw, and the endpoint must outlive any handler still running.
+//
+// A plain socket with a QSocketNotifier stands in for QUdpSocket, which stops announcing
+// datagrams while a slot runs a nested event loop (a modal message box).
+class NMUDP final : public session::DatagramPort {
+ public:
+  // Largest datagram delivered whole; a longer one is reported with a count of -1.
+  static constexpr std::size_t kReceiveBufferSize = 2048;
+
+  // Creates the socket (not yet bound). Throws UDPSockError("Unknown Error No. <errno>")
+  // when the system refuses one.
+  NMUDP();
+  ~NMUDP() override;
+  NMUDP(const NMUDP&) = delete;
+  NMUDP& operator=(const NMUDP&) = delete;
+
+  // Replaces the socket by a new one bound to 0.0.0.0:port and starts receiving. When
+  // another program holds the port, the result says so and names it; the endpoint still
+  // sends, from a port the system picks. Throws UDPSockError when no socket can be made.
+  session::BindOutcome setLocalPort(int port) override;
+  int LocalPort() const { return localPort_; }
+
+  void setRemoteHost(const std::string& host) override { remoteHost_ = host; }
+  const std::string& RemoteHost() const { return remoteHost_; }
+  void setRemotePort(int port) override { remotePort_ = port; }
+  int RemotePort() const { return remotePort_; }
+
+  // Status messages of a level up to ReportLevel go to OnStatus.
+  void setReportLevel(int level) { reportLevel_ = level; }
+  int ReportLevel() const { return reportLevel_; }
+
+  // What the kernel granted for queueing received datagrams while the GUI thread is busy,
+  // in bytes of its own accounting (about 1.3 KB per 530-byte ArtDmx datagram on a veth).
+  int SocketReceiveBufferSize() const;
+
+  // Sends `bytes` as one datagram to RemoteHost:RemotePort from the bound socket, so that
+  // its source port is LocalPort. RemoteHost is a dotted decimal address, used without a
+  // lookup, or a host name, looked up while the GUI goes on (see ParseRemoteHost for the
+  // exact rules). Throws std::runtime_error("Invalid buffer") for an empty buffer that
+  // OnBufferInvalid does not replace; UDPSockError("Host Lookup Canceled") when the host
+  // cannot be resolved, after one retry; UDPSockError("Null Remote Address") for 0.0.0.0.
+  // A send the network refuses (no route, refused broadcast) fails silently.
+  void SendDatagram(std::span<const std::uint8_t> bytes) override;
+
+  // Copies the last received datagram into `destination` (no more than fits) and returns
+  // the count of that receive: its length, or -1 for a datagram over kReceiveBufferSize,
+  // of which nothing is copied.
+  int ReadDatagram(std::span<std::uint8_t> destination) const;
+
+  // One call per received datagram: its length (or -1, as ReadDatagram), the sender's
+  // address as "%d.%d.%d.%d" and the sender's port. The handler may run a nested event
+  // loop; datagrams that arrive meanwhile are delivered from inside it.
+  std::function<void(int NumberBytes, const std::string& FromIP, int Port)> OnDataReceived;
+  // After each send, including one the network refused.
+  std::function<void()> OnDataSend;
+  std::function<void(const std::string& status)> OnStatus;
+  // The first lookup of RemoteHost failed; the handler may correct RemoteHost before the
+  // second and last try.
+  std::function<void(bool& handled)> OnInvalidHost;
+  // SendDatagram was given no bytes; the handler may set `handled` and fill `buffer` with
+  // the datagram to send instead.
+  std::function<void(bool& handled, std::vector<std::uint8_t>& buffer)> OnBufferInvalid;
+
+ private:
+  int OpenSocket();
+  [[noreturn]] void RaiseSocketError(int error);
+  session::BindOutcome Bind(int port);
+  std::uint32_t ResolveRemoteHost();
+  std::optional<std::uint32_t> TryResolveRemoteHost();
+  void ReceivePending();
+  void Status(const std::string& text, int level);
+
+  QSocketNotifier readable_{QSocketNotifier::Read};
+  int socket_ = -1;
+  std::string remoteHost_ = "192.168.1.100";
+  int remotePort_ = 6454;
+  int localPort_ = 0;
+  int reportLevel_ = 1;
+  std::array<std::uint8_t, kReceiveBufferSize> received_{};
+  int receivedCount_ = 0;
+};
+
+}  // namespace net

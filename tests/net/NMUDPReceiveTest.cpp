@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "Reception.h"
+#include "net/NMUDP.h"
+#include "netlab/Lab.h"
+#include "netlab/Node.h"
+#include "netlab/UdpSocket.h"
+
+namespace net {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::vector<std::uint8_t> Pattern(std::size_t size) {
+  std::vector<std::uint8_t> bytes(size);
+  for (std::size_t i = 0; i < size; ++i) {
+    bytes[i] = static_cast<std::uint8_t>(i);
+  }
+  return bytes;
+}
+
+// The largest receive buffer (in the kernel's accounting, which doubles what is asked for)
+// that this process can get up to `wanted`: any size with CAP_NET_ADMIN, else no more than
+// net.core.rmem_max.
+int GrantableReceiveBuffer(int wanted) {
+  const netlab::UdpSocket probe;
+  const int request = wanted / 2;
+  if (setsockopt(probe.fd(), SOL_SOCKET, SO_RCVBUFFORCE, &request, sizeof request) != 0) {
+    setsockopt(probe.fd(), SOL_SOCKET, SO_RCVBUF, &request, sizeof request);
+  }
+  int granted = 0;
+  socklen_t length = sizeof granted;
+  getsockopt(probe.fd(), SOL_SOCKET, SO_RCVBUF, &granted, &length);
+  return granted;
+}
+
+class NMUDPReceive : public testing::Test {
+ protected:
+  NMUDPReceive() {
+    EXPECT_TRUE(udp.setLocalPort(6454).bound);
+    RecordReceptions(udp, received);
+  }
+
+  void SendFromNode(std::span<const std::uint8_t> bytes) {
+    ASSERT_TRUE(node.SendTo(netlab::kPc192, 6454, bytes));
+  }
+
+  NMUDP udp;
+  netlab::UdpSocket node = netlab::InNode([] { return netlab::UdpSocket(6454); });
+  std::vector<Reception> received;
+};
+
+class NMUDPDatagramSize : public NMUDPReceive, public testing::WithParamInterface<std::size_t> {};
+
+// Up to 2048 bytes a datagram is delivered whole; a longer one is not cut to size but
+// reported with a negative count, and none of its bytes are handed out.
+TEST_P(NMUDPDatagramSize, IsDeliveredWholeOrReportedTooLong) {
+  const std::size_t size = GetParam();
+  const bool fits = size <= NMUDP::kReceiveBufferSize;
+  SendFromNode(Pattern(size));
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }, 1000));
+  const Reception expected{fits ? static_cast<int>(size) : -1, netlab::kNode192, 6454,
+                           fits ? Pattern(size) : std::vector<std::uint8_t>()};
+  EXPECT_EQ(received, std::vector<Reception>{expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, NMUDPDatagramSize,
+                         testing::Values(1, 530, 2047, 2048, 2049, 4000, 65507));
+
+TEST_F(NMUDPReceive, ReadDatagramCopiesNoMoreThanTheDestinationHolds) {
+  std::vector<std::uint8_t> small(10, 0xEE);
+  int count = 0;
+  udp.OnDataReceived = [&](int, const std::string&, int) { count = udp.ReadDatagram(small); };
+  SendFromNode(Pattern(530));
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return count != 0; }, 1000));
+  EXPECT_EQ(count, 530);
+  EXPECT_EQ(small, Pattern(10));
+}
+
+// The GUI thread may be busy (a repaint, a pause of the test pattern) while a controller
+// streams ArtDmx: the kernel must queue the burst, and one notification must read it all.
+TEST_F(NMUDPReceive, BurstWhileTheGuiThreadIsBlockedIsDeliveredWhole) {
+  constexpr int kDatagrams = 5000;
+  constexpr std::size_t kArtDmxSize = 530;
+  // Each such datagram takes 1280 bytes of the kernel's receive accounting on a veth.
+  constexpr int kBudgetNeeded = kDatagrams * 1280;
+  if (GrantableReceiveBuffer(kBudgetNeeded) < kBudgetNeeded) {
+    GTEST_SKIP() << "this process can get a receive buffer of "
+                 << GrantableReceiveBuffer(kBudgetNeeded) << " bytes at most, the burst needs "
+                 << kBudgetNeeded << "; without CAP_NET_ADMIN the ceiling is net.core.rmem_max";
+  }
+  ASSERT_GE(udp.SocketReceiveBufferSize(), kBudgetNeeded);
+
+  std::thread sender([this] {
+    for (int i = 0; i < kDatagrams; ++i) {
+      std::vector<std::uint8_t> dmx = Pattern(kArtDmxSize);
+      dmx[0] = static_cast<std::uint8_t>(i >> 8);
+      dmx[1] = static_cast<std::uint8_t>(i);
+      node.SendTo(netlab::kPc192, 6454, dmx);
+    }
+  });
+  std::this_thread::sleep_for(200ms);
+  sender.join();
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() >= kDatagrams; }, 5000))
+      << received.size() << " of " << kDatagrams << " delivered";
+  QTest::qWait(50);
+  ASSERT_EQ(received.size(), static_cast<std::size_t>(kDatagrams));
+  for (int i = 0; i < kDatagrams; ++i) {
+    const Reception& r = received[static_cast<std::size_t>(i)];
+    ASSERT_EQ(r.numberBytes, static_cast<int>(kArtDmxSize)) << "datagram " << i;
+    ASSERT_EQ(r.bytes[0] << 8 | r.bytes[1], i) << "out of order";
+  }
+}
+
+// A handler that shows a modal message box runs a nested event loop; datagrams that come
+// meanwhile are delivered inside it, each once, and the interrupted delivery then goes on
+// cleanly.
+TEST_F(NMUDPReceive, DeliveryGoesOnInsideANestedEventLoop) {
+  std::vector<std::pair<int, std::uint8_t>> log;  // nesting depth, first byte read
+  int depth = 0;
+  udp.OnDataReceived = [&](int numberBytes, const std::string&, int) {
+    std::vector<std::uint8_t> bytes(NMUDP::kReceiveBufferSize);
+    ASSERT_EQ(udp.ReadDatagram(bytes), numberBytes);
+    log.emplace_back(depth, bytes[0]);
+    if (bytes[0] != 'A') {
+      return;
+    }
+    ++depth;
+    QEventLoop modal;
+    QTimer::singleShot(2000, &modal, &QEventLoop::quit);
+    SendFromNode(std::vector<std::uint8_t>{'B'});
+    SendFromNode(std::vector<std::uint8_t>{'C'});
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &modal, [&] {
+      if (log.size() == 3) {
+        modal.quit();
+      }
+    });
+    poll.start(5);
+    modal.exec();
+    --depth;
+    // What the handler reads after the nested loop is the last datagram received.
+    EXPECT_EQ(udp.ReadDatagram(bytes), 1);
+    EXPECT_EQ(bytes[0], 'C');
+  };
+  SendFromNode(std::vector<std::uint8_t>{'A', 'A'});
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.size() >= 3 && depth == 0; }, 3000));
+  QTest::qWait(100);
+  EXPECT_EQ(log, (std::vector<std::pair<int, std::uint8_t>>{{0, 'A'}, {1, 'B'}, {1, 'C'}}));
+}
+
+std::string OwnProgramName() {
+  std::ifstream comm("/proc/self/comm");
+  std::string name;
+  std::getline(comm, name);
+  return name;
+}
+
+// A socket bound to 0.0.0.0:port the way programs that mean to share their port bind it.
+class SharingSocket {
+ public:
+  explicit SharingSocket(int port) : fd_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
+    const int on = 1;
+    setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    setsockopt(fd_, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_port = htons(static_cast<std::uint16_t>(port));
+    EXPECT_EQ(bind(fd_, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
+  }
+  ~SharingSocket() { close(fd_); }
+  SharingSocket(const SharingSocket&) = delete;
+  SharingSocket& operator=(const SharingSocket&) = delete;
+
+ private:
+  int fd_;
+};
+
+// Even a holder that offers to share the port is reported: sharing it would split the
+// controller's answers between the two programs.
+TEST(NMUDPLocalPort, TakenPortNamesItsHolderAndSendsStillGoOut) {
+  std::optional<SharingSocket> holder(std::in_place, 6454);
+  const netlab::UdpSocket node = netlab::InNode([] { return netlab::UdpSocket(6454); });
+  NMUDP udp;
+
+  const session::BindOutcome outcome = udp.setLocalPort(6454);
+  EXPECT_FALSE(outcome.bound);
+  EXPECT_EQ(outcome.holder, OwnProgramName() + " (PID " + std::to_string(getpid()) + ")");
+  EXPECT_EQ(udp.LocalPort(), 6454);
+
+  udp.setRemoteHost(netlab::kNode192);
+  udp.SendDatagram(Pattern(14));
+  const std::optional<netlab::Datagram> arrived = node.Receive(1s);
+  ASSERT_TRUE(arrived);
+  EXPECT_EQ(arrived->bytes, Pattern(14));
+  EXPECT_NE(arrived->fromPort, 6454);
+
+  holder.reset();
+  EXPECT_TRUE(udp.setLocalPort(6454).bound);
+}
+
+TEST(NMUDPLocalPort, PortOutsideTheRangeIsNotBound) {
+  NMUDP udp;
+  for (const int port : {-1, 65536}) {
+    const session::BindOutcome outcome = udp.setLocalPort(port);
+    EXPECT_FALSE(outcome.bound) << port;
+    EXPECT_EQ(outcome.holder, "") << port;
+  }
+}
+
+}  // namespace
+}  // namespace net
