@@ -66,38 +66,25 @@ void MainSession::FormCreate() {
 }
 
 void MainSession::FillLists() {
-  panel.ComboBox_DAT1.setItems(SpiPortItems());
-  panel.ComboBox_DAT1.setIndex(0);
-  panel.ComboBox_CLK1.setItems(SpiPortItems());
-  panel.ComboBox_CLK1.setIndex(4);
-  panel.BreakTimeComboBox.setItems(BreakTimeItems());
-  panel.BreakTimeComboBox.setIndex(10);
-  panel.BreakDelayComboBox.setItems(BreakDelayItems());
-  panel.BreakDelayComboBox.setIndex(4);
+  const auto fill = [](ComboModel& list, std::vector<std::string> items, int selected) {
+    list.setItems(std::move(items));
+    list.setIndex(selected);
+  };
+  fill(panel.ComboBox_DAT1, SpiPortItems(), 0);
+  fill(panel.ComboBox_CLK1, SpiPortItems(), 4);
+  fill(panel.BreakTimeComboBox, BreakTimeItems(), 10);   // "40"
+  fill(panel.BreakDelayComboBox, BreakDelayItems(), 4);  // "5"
   panel.BreakTimGroupBox.visible = false;
-  panel.DMX_Refresh_ComboBox.setItems(RefreshRateItems());
-  panel.DMX_Refresh_ComboBox.setIndex(0);
-  panel.SEL_SPI_IC.setItems(SpiIcItems());
-  panel.SEL_SPI_IC.setIndex(0);
-  panel.ComboBox_WorkStyle.setItems(WorkStyleItems());
-  panel.ComboBox_WorkStyle.setIndex(0);
-  panel.ComboBox_Refresh.setItems(RefreshRateItems());
-  panel.ComboBox_Refresh.setIndex(0);
-
-  int port = 0;
-  for (ComboModel* list : panel.inPorts()) {
-    list->setItems(PortAddressItems());
-    list->setIndex(port++);
+  fill(panel.DMX_Refresh_ComboBox, RefreshRateItems(), 0);
+  fill(panel.SEL_SPI_IC, SpiIcItems(), 0);
+  fill(panel.ComboBox_WorkStyle, WorkStyleItems(), 0);
+  fill(panel.ComboBox_Refresh, RefreshRateItems(), 0);
+  for (int port = 0; port < 4; ++port) {
+    fill(*panel.inPorts()[static_cast<std::size_t>(port)], PortAddressItems(), port);
+    fill(*panel.outPorts()[static_cast<std::size_t>(port)], PortAddressItems(), port);
   }
-  port = 0;
-  for (ComboModel* list : panel.outPorts()) {
-    list->setItems(PortAddressItems());
-    list->setIndex(port++);
-  }
-  panel.ComboBox_SubNetAddress.setItems(PortAddressItems());
-  panel.ComboBox_SubNetAddress.setIndex(0);
-  panel.ComboBox_NetAddress.setItems(NetAddressItems());
-  panel.ComboBox_NetAddress.setIndex(0);
+  fill(panel.ComboBox_SubNetAddress, PortAddressItems(), 0);
+  fill(panel.ComboBox_NetAddress, NetAddressItems(), 0);
 }
 
 void MainSession::FormShow() {
