@@ -1,0 +1,90 @@
+// Cost of the work done on the GUI thread per received datagram, and of counting a name's
+// GBK bytes on every keystroke.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "artnet/ArtNetHeader.h"
+#include "session/MainSession.h"
+#include "text/Gbk.h"
+
+namespace {
+
+class NullPort final : public session::DatagramPort {
+ public:
+  session::BindOutcome setLocalPort(int) override { return {}; }
+  void setRemoteHost(const std::string&) override {}
+  void setRemotePort(int) override {}
+  void SendDatagram(std::span<const std::uint8_t> bytes) override {
+    benchmark::DoNotOptimize(bytes.data());
+  }
+};
+
+class NoAdapters final : public session::AdapterSource {
+ public:
+  std::vector<session::Adapter> ListAdapters() override {
+    return {{"eth0", "192.168.1.88", "255.255.255.0", true, false}};
+  }
+};
+
+class SilentOperator final : public session::Operator {
+ public:
+  void tell(std::string_view, std::string_view) override {}
+};
+
+struct Bench {
+  NullPort port;
+  NoAdapters adapters;
+  SilentOperator person;
+  session::SystemClock clock;
+  session::MainSession session{port, adapters, person, clock};
+
+  Bench() {
+    session.FormCreate();
+    session.state.controllerIdentified = true;
+  }
+};
+
+std::vector<std::uint8_t> Datagram(std::uint16_t opCode, std::size_t size) {
+  std::vector<std::uint8_t> bytes(size, 0x7F);
+  std::copy(artnet::kArtNetId.begin(), artnet::kArtNetId.end(), bytes.begin());
+  bytes[8] = static_cast<std::uint8_t>(opCode & 0xFF);
+  bytes[9] = static_cast<std::uint8_t>(opCode >> 8);
+  return bytes;
+}
+
+void BM_DispatchArtDmx(benchmark::State& state) {
+  Bench bench;
+  auto dmx = Datagram(artnet::OpDmx, 530);
+  dmx[14] = 3;     // SubUni
+  dmx[15] = 0;     // Net
+  dmx[16] = 0x02;  // length 512
+  dmx[17] = 0x00;
+  for (auto _ : state) {
+    bench.session.DispatchDatagram(530, "192.168.1.100", 6454, dmx);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DispatchArtDmx);
+
+void BM_DispatchArtPollAnswer(benchmark::State& state) {
+  Bench bench;
+  const auto poll = Datagram(artnet::OpPoll, 14);
+  for (auto _ : state) {
+    bench.session.DispatchDatagram(14, "192.168.1.50", 6454, poll);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DispatchArtPollAnswer);
+
+void BM_GbkByteCountOfALongName(benchmark::State& state) {
+  const std::string name = "舞台灯光控制器 ArtNet DMX512 + SPI. Pro (2010-2028)";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text::GbkByteCount(name));
+  }
+}
+BENCHMARK(BM_GbkByteCountOfALongName);
+
+}  // namespace
+
+BENCHMARK_MAIN();
