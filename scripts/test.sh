@@ -16,7 +16,6 @@ done
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 for preset in default asan; do
   echo "== tests of the $preset build"
   scripts/in-private-netns.sh ctest --preset "$preset" -j "$jobs"
