@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-wqy-microhei)
 if [ "${1:-}" = test ]; then
-  packages+=(iproute2 util-linux tshark)
+  packages+=(iproute2 util-linux tshark clang libclang-rt-14-dev)
 fi
 
 missing=()
