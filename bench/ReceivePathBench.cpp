@@ -6,30 +6,19 @@
 
 #include "artnet/ArtNetHeader.h"
 #include "session/MainSession.h"
+#include "support/QuietPorts.h"
 #include "text/Gbk.h"
 
 namespace {
 
-class NullPort final : public session::DatagramPort {
- public:
-  session::BindOutcome setLocalPort(int) override { return {}; }
-  void setRemoteHost(const std::string&) override {}
-  void setRemotePort(int) override {}
-  void SendDatagram(std::span<const std::uint8_t> bytes) override {
-    benchmark::DoNotOptimize(bytes.data());
-  }
-};
+using testing_support::NullPort;
+using testing_support::SilentOperator;
 
 class NoAdapters final : public session::AdapterSource {
  public:
   std::vector<session::Adapter> ListAdapters() override {
     return {{"eth0", "192.168.1.88", "255.255.255.0", true, false}};
   }
-};
-
-class SilentOperator final : public session::Operator {
- public:
-  void tell(std::string_view, std::string_view) override {}
 };
 
 struct Bench {

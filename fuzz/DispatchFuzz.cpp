@@ -8,16 +8,12 @@
 #include <vector>
 
 #include "session/MainSession.h"
+#include "support/QuietPorts.h"
 
 namespace {
 
-class NullPort final : public session::DatagramPort {
- public:
-  session::BindOutcome setLocalPort(int) override { return {}; }
-  void setRemoteHost(const std::string&) override {}
-  void setRemotePort(int) override {}
-  void SendDatagram(std::span<const std::uint8_t>) override {}
-};
+using testing_support::NullPort;
+using testing_support::SilentOperator;
 
 class LabAdapters final : public session::AdapterSource {
  public:
@@ -25,11 +21,6 @@ class LabAdapters final : public session::AdapterSource {
     return {{"pc-192", "192.168.1.88", "255.255.255.0", true, false},
             {"pc-2", "2.0.0.88", "255.0.0.0", true, false}};
   }
-};
-
-class SilentOperator final : public session::Operator {
- public:
-  void tell(std::string_view, std::string_view) override {}
 };
 
 class FixedClock final : public session::Clock {

@@ -14,10 +14,13 @@ QString Text(const std::string& utf8) {
   return QString::fromStdString(utf8);
 }
 
+// Only on a change: setting a style sheet re-polishes the widget, and render() runs after
+// every received datagram.
 void SetFontColour(QWidget* widget, session::Colour colour) {
   const QColor wanted = ToQColor(colour);
-  widget->setStyleSheet(wanted.isValid() ? QStringLiteral("color: %1").arg(wanted.name())
-                                         : QString());
+  const QString sheet =
+      wanted.isValid() ? QStringLiteral("color: %1").arg(wanted.name()) : QString();
+  if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
 }
 
 }  // namespace
