@@ -20,7 +20,6 @@ class UniverseStore {
   std::span<const std::uint8_t, kChannels> universe(std::uint8_t n) const {
     return std::span<const std::uint8_t, kChannels>(levels_.data() + n * kChannels, kChannels);
   }
-  const std::array<std::uint8_t, kUniverses * kChannels>& levels() const { return levels_; }
 
  private:
   std::array<std::uint8_t, kUniverses * kChannels> levels_{};
