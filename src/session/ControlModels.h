@@ -67,6 +67,11 @@ struct ShownModel {
   bool visible = true;
 };
 
+// A read-only multi-line text, one entry a line.
+struct MemoModel {
+  std::vector<std::string> lines;
+};
+
 struct TimerModel {
   bool enabled = false;
   int intervalMs = 0;

@@ -16,7 +16,9 @@ struct MainPanel {
   EditModel IP_InPut;
   ComboModel Sel_IP;
   LabelModel Label2{"0000"};
-  LabelModel Label1;
+  // The status line starts in the colour a server-mode reply gives it; only node mode
+  // turns it red.
+  LabelModel Label1{"", Colour::DesktopBackground};
   LabelModel ShowSN;
   EditModel edit_Show_SN;
 
@@ -56,6 +58,9 @@ struct MainPanel {
   ShownModel Label_sdisip;
   EditModel Hip_0{"192"}, Hip_1{"168"}, Hip_2{"1"}, Hip_3{"100"};
   ShownModel btn_HandIP;
+
+  // The guidance text beside the controls.
+  MemoModel Memo2;
 
   TimerModel Timer1{true, 200};
 

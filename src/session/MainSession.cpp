@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "artnet/ArtNetHeader.h"
+#include "session/GuidanceText.h"
 #include "session/ListContents.h"
 #include "session/Texts.h"
 
@@ -63,6 +64,7 @@ void MainSession::FormCreate() {
   panel.Edit_Refresh_Rate.enabled = false;
   panel.Label1.text.clear();
   panel.ShowSN.text.clear();
+  panel.Memo2.lines.assign(texts::kGuidanceLines.begin(), texts::kGuidanceLines.end());
 }
 
 void MainSession::FillLists() {

@@ -1,5 +1,8 @@
 #include "ui/Colours.h"
 
+#include <QApplication>
+#include <QWidget>
+
 namespace ui {
 
 QColor ToQColor(session::Colour colour) {
@@ -13,6 +16,15 @@ QColor ToQColor(session::Colour colour) {
       break;
   }
   return QColor();
+}
+
+void SetFontColour(QWidget* widget, QPalette::ColorRole role, session::Colour colour) {
+  const QColor wanted = ToQColor(colour);
+  const QPalette own = QApplication::palette(widget);
+  QPalette palette = widget->palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    palette.setColor(group, role, wanted.isValid() ? wanted : own.color(group, role));
+  if (palette != widget->palette()) widget->setPalette(palette);
 }
 
 }  // namespace ui

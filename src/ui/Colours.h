@@ -1,12 +1,20 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 #include "session/ControlModels.h"
+
+class QWidget;
 
 namespace ui {
 
 // The colour a model names, or an invalid colour for the control's own.
 QColor ToQColor(session::Colour colour);
+
+// Gives `widget` the text colour a model names in `role` (WindowText for labels, Text for
+// edits), or back its own colour. Touches the palette only on a change: render() runs
+// after every received datagram.
+void SetFontColour(QWidget* widget, QPalette::ColorRole role, session::Colour colour);
 
 }  // namespace ui

@@ -43,7 +43,10 @@ TEST_F(StartupTest, ControlsStartAsTheOperatorExpects) {
   EXPECT_EQ(panel.Edit_Refresh_Rate.text, "--");
   EXPECT_FALSE(panel.Edit_Refresh_Rate.enabled);
   EXPECT_EQ(panel.Label1.text, "");
+  // The colour of the status line in the layout, which a server-mode reply keeps.
+  EXPECT_EQ(panel.Label1.fontColour, session::Colour::DesktopBackground);
   EXPECT_EQ(panel.ShowSN.text, "");
+  EXPECT_EQ(panel.Memo2.lines.size(), 31u);
   EXPECT_FALSE(panel.Label_sdisip.visible);
   EXPECT_FALSE(panel.Hip_0.visible);
   EXPECT_FALSE(panel.Hip_3.visible);

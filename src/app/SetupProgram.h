@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "net/LocalAdapters.h"
+#include "net/NMUDP.h"
+#include "session/Clock.h"
+#include "session/MainSession.h"
+#include "ui/Devovuza.h"
+#include "ui/MessageBoxOperator.h"
+#include "ui/Reactions.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+namespace app {
+
+// The running program: the endpoint, the session and its three windows, created in the
+// order the operators know (main window, input monitor, fader console), with every event
+// source (the endpoint's notifications, the windows' timers) going through one entry that
+// shows errors and renders the windows.
+class SetupProgram {
+ public:
+  // Creates the windows in order, the main window's start-up running as it is created.
+  // Throws the endpoint's error when no socket can be had at all.
+  SetupProgram();
+  SetupProgram(const SetupProgram&) = delete;
+  SetupProgram& operator=(const SetupProgram&) = delete;
+
+  // Shows the main window and, once it is up, tells what start-up could not do.
+  void start();
+
+ private:
+  void NMUDP1DataReceived(int NumberBytes, const std::string& FromIP, int Port);
+  void render();
+
+  ui::MessageBoxOperator operator_;
+  ui::Reactions reactions_;
+  std::unique_ptr<net::NMUDP> NMUDP1_;
+  net::LocalAdapters adapters_;
+  session::SystemClock clock_;
+  session::MainSession session_;
+  std::unique_ptr<ui::TForm1> Form1_;
+  std::unique_ptr<ui::TForm2> Form2_;
+  std::unique_ptr<ui::TForm3> Form3_;
+};
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "session/MainSession.h"
+#include "ui/MainBindings.h"
+#include "ui/Reactions.h"
+
+class QComboBox;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace ui {
+
+// The main window: every control of the set-up tool, laid out by Devovuza.ui. It holds no
+// logic: each operator event writes the input into the session's MainPanel and runs the
+// session handler that kMainBindings names, and render() shows the models again. Closing
+// it ends the program.
+class TForm1 final : public QWidget {
+ public:
+  TForm1(session::MainSession& session, Reactions& reactions);
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // Shows the models in the widgets without raising a change event back into the session.
+  void render();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void bindEdits();
+  void bindCombos();
+  void bindChecksAndButtons();
+  void placeOctetEdits();
+  void renderEdits();
+  void renderCombos();
+  void renderRest();
+  // Runs `handler` of the session, if the row names one, as one reaction.
+  void run(Handler handler);
+
+  session::MainSession& session_;
+  Reactions& reactions_;
+  std::unique_ptr<Ui::TForm1> ui_;
+  std::vector<QLineEdit*> edits_;
+  std::vector<QComboBox*> combos_;
+  // The entries each list shows, so that a render compares texts without converting them.
+  std::vector<std::vector<std::string>> shownItems_;
+  std::vector<QCheckBox*> checks_;
+  std::vector<QPushButton*> toggles_;
+  std::vector<QLabel*> labels_;
+  std::vector<QWidget*> shown_;
+  bool memoFilled_ = false;
+  bool centred_ = false;
+  QTimer Timer1_;
+};
+
+}  // namespace ui
