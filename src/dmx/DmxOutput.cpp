@@ -1,0 +1,15 @@
+#include "dmx/DmxOutput.h"
+
+#include "session/DestinationRules.h"
+
+namespace dmx {
+
+void SendDmxPacket(const artnet::DmxPacket& image, const session::SessionState& state,
+                   session::DatagramPort& port) {
+  const auto sendBuffer = image.bytes();
+  port.setRemoteHost(session::PollDestination(state));
+  port.setRemotePort(artnet::kArtNetPort);
+  port.SendDatagram(sendBuffer);
+}
+
+}  // namespace dmx
