@@ -8,12 +8,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 
 #include "app/SetupProgram.h"
+#include "artnet/ArtNetHeader.h"
+#include "netlab/Lab.h"
+#include "netlab/Node.h"
+#include "netlab/UdpSocket.h"
 #include "session/Texts.h"
+#include "support/ControllerReply.h"
 
 namespace {
 
@@ -28,6 +37,27 @@ QWidget* Window(const char* name) {
 // Runs `step` from the event loop after `ms`, while the test waits in exec().
 void Later(int ms, std::function<void()> step) {
   QTimer::singleShot(ms, qApp, std::move(step));
+}
+
+// Runs `step` every 10 ms while the test waits in exec(), and no more once the test is
+// over: the step refers to the test's own variables.
+class Repeatedly {
+ public:
+  explicit Repeatedly(std::function<void()> step) {
+    QObject::connect(&timer_, &QTimer::timeout, std::move(step));
+    timer_.start(10);
+  }
+
+ private:
+  QTimer timer_;
+};
+
+// Reads and confirms each message box the program opens.
+void AnswerMessage(std::vector<QString>& texts) {
+  if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    texts.push_back(box->text());
+    box->button(QMessageBox::Ok)->click();
+  }
 }
 
 // Holds UDP port 6454 as another Art-Net program would.
@@ -81,15 +111,10 @@ TEST(SetupProgram, TellsOnceAfterTheWindowAppearsThatAnotherProgramHoldsThePort)
 
   std::vector<QString> notices;
   bool windowShownFirst = false;
-  std::function<void()> answer = [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      notices.push_back(box->text());
-      windowShownFirst = Window("TForm1")->isVisible();
-      box->button(QMessageBox::Ok)->click();
-    }
-    Later(20, answer);
-  };
-  Later(0, answer);
+  const Repeatedly answer([&] {
+    if (QApplication::activeModalWidget()) windowShownFirst = Window("TForm1")->isVisible();
+    AnswerMessage(notices);
+  });
   Later(1000, [] { QApplication::quit(); });
   QApplication::exec();
 
@@ -97,6 +122,52 @@ TEST(SetupProgram, TellsOnceAfterTheWindowAppearsThatAnotherProgramHoldsThePort)
   EXPECT_TRUE(notices[0].startsWith(
       QString::fromUtf8(session::texts::kPortInUse.data(), session::texts::kPortInUse.size())));
   EXPECT_TRUE(windowShownFirst);
+}
+
+// A controller in the lab's node namespace answers the program's poll: the window shows who
+// it is, and the operator's click on the write button puts the command on the wire.
+TEST(SetupProgram, ShowsTheControllerThatAnswersAndSendsTheOperatorsCommand) {
+  using namespace std::chrono_literals;
+  netlab::UdpSocket controller = netlab::InNode([] { return netlab::UdpSocket(6454); });
+  app::SetupProgram program;
+  program.start();
+  QWidget* main = Window("TForm1");
+  ASSERT_NE(main, nullptr);
+
+  std::vector<netlab::Datagram> received;
+  std::vector<QString> messages;
+  bool answered = false;
+  const Repeatedly controllerSide([&] {
+    while (auto datagram = controller.Receive(0ms)) {
+      if (!answered && artnet::ReadOpCode(datagram->bytes) == artnet::OpPoll) {
+        answered =
+            controller.SendTo(netlab::kPc192, 6454, testing_support::ControllerReply{}.bytes());
+      }
+      received.push_back(std::move(*datagram));
+    }
+    AnswerMessage(messages);
+  });
+  QString identity;
+  Later(1500, [&] {
+    identity = main->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+    main->findChild<QPushButton*>(QStringLiteral("btnWriteBytes"))->click();
+  });
+  Later(2000, [] { QApplication::quit(); });
+  QApplication::exec();
+
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(identity, QStringLiteral("Q-340 Stage Left  <当前为Node节点模式> ART-NET To DMX"));
+  EXPECT_EQ(main->findChild<QLineEdit*>(QStringLiteral("edit_Show_SN"))->text(), QString());
+  EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("ShowSN"))->text(), QStringLiteral("SN:12345"));
+  int commands = 0;
+  for (const auto& datagram : received) {
+    if (artnet::ReadOpCode(datagram.bytes) != artnet::OpNodeConfig) continue;
+    ++commands;
+    EXPECT_EQ(datagram.bytes.size(), 174u);
+    EXPECT_EQ(datagram.fromIp, netlab::kPc192);
+  }
+  EXPECT_EQ(commands, 1);
+  EXPECT_EQ(messages, std::vector<QString>{QStringLiteral(" 命令已发送！ ")});
 }
 
 }  // namespace
