@@ -19,11 +19,14 @@ QColor ToQColor(session::Colour colour) {
 }
 
 void SetFontColour(QWidget* widget, QPalette::ColorRole role, session::Colour colour) {
-  const QColor wanted = ToQColor(colour);
-  const QPalette own = QApplication::palette(widget);
+  // The disabled edits of the windows are read-only displays (the controller's address,
+  // the refresh rate read back): their text keeps the colour it has while enabled, or it
+  // would fade into their grey.
+  QColor wanted = ToQColor(colour);
+  if (!wanted.isValid()) wanted = QApplication::palette(widget).color(QPalette::Active, role);
   QPalette palette = widget->palette();
   for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    palette.setColor(group, role, wanted.isValid() ? wanted : own.color(group, role));
+    palette.setColor(group, role, wanted);
   if (palette != widget->palette()) widget->setPalette(palette);
 }
 

@@ -13,8 +13,8 @@ namespace ui {
 QColor ToQColor(session::Colour colour);
 
 // Gives `widget` the text colour a model names in `role` (WindowText for labels, Text for
-// edits), or back its own colour. Touches the palette only on a change: render() runs
-// after every received datagram.
+// edits), or back its own colour, enabled or not. Touches the palette only on a change:
+// render() runs after every received datagram.
 void SetFontColour(QWidget* widget, QPalette::ColorRole role, session::Colour colour);
 
 }  // namespace ui

@@ -263,6 +263,14 @@ TEST_F(MainWindowTest, EveryControlStandsWithItsCaptionStartStateAndColour) {
       EXPECT_EQ(widget->palette().color(widget->foregroundRole()), control.textColour);
     }
   }
+  // The controller's address and the refresh rate are read, never typed: their text stays
+  // as dark as an enabled edit's.
+  for (const char* display : {"IP_InPut", "Edit_Refresh_Rate"}) {
+    const QPalette colours = Find(display)->palette();
+    EXPECT_EQ(colours.color(QPalette::Disabled, QPalette::Text),
+              colours.color(QPalette::Active, QPalette::Text))
+        << display;
+  }
   // The red behind the adapter warning, the grey of the controller address.
   EXPECT_EQ(Find("Label18")->palette().color(QPalette::Window), kRed);
   EXPECT_EQ(Find("IP_InPut")->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
