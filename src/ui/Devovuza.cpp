@@ -97,7 +97,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::run(Handler handler) {
   if (handler == nullptr) return;
-  reactions_.run([this, handler] { (session_.*handler)(); });
+  reactions_.run([&session = session_, handler] { (session.*handler)(); });
 }
 
 void TForm1::placeOctetEdits() {
@@ -113,9 +113,9 @@ void TForm1::bindEdits() {
   for (std::size_t i = 0; i < edits_.size(); ++i) {
     const auto& row = kMainBindings.edits[i];
     QObject::connect(edits_[i], &QLineEdit::textEdited, this, [this, &row](const QString& text) {
-      reactions_.run([this, &row, typed = text.toStdString()] {
-        (session_.panel.*row.model).text = typed;
-        if (row.onChange) (session_.*row.onChange)();
+      reactions_.run([&session = session_, &row, typed = text.toStdString()] {
+        (session.panel.*row.model).text = typed;
+        if (row.onChange) (session.*row.onChange)();
       });
     });
   }
@@ -128,10 +128,10 @@ void TForm1::bindCombos() {
     const auto& row = kMainBindings.combos[i];
     // A pick by the operator: the selection moves, then the click and the change reactions.
     QObject::connect(combos_[i], &QComboBox::activated, this, [this, &row](int index) {
-      reactions_.run([this, &row, index] {
-        (session_.panel.*row.model).setIndex(index);
-        if (row.onClick) (session_.*row.onClick)();
-        if (row.onChange) (session_.*row.onChange)();
+      reactions_.run([&session = session_, &row, index] {
+        (session.panel.*row.model).setIndex(index);
+        if (row.onClick) (session.*row.onClick)();
+        if (row.onChange) (session.*row.onChange)();
       });
     });
   }
@@ -142,9 +142,9 @@ void TForm1::bindChecksAndButtons() {
   for (std::size_t i = 0; i < checks_.size(); ++i) {
     const auto& row = kMainBindings.checks[i];
     QObject::connect(checks_[i], &QCheckBox::clicked, this, [this, &row](bool checked) {
-      reactions_.run([this, &row, checked] {
-        (session_.panel.*row.model).checked = checked;
-        if (row.onClick) (session_.*row.onClick)();
+      reactions_.run([&session = session_, &row, checked] {
+        (session.panel.*row.model).checked = checked;
+        if (row.onClick) (session.*row.onClick)();
       });
     });
   }
@@ -152,9 +152,9 @@ void TForm1::bindChecksAndButtons() {
   for (std::size_t i = 0; i < toggles_.size(); ++i) {
     const auto& row = kMainBindings.toggles[i];
     QObject::connect(toggles_[i], &QPushButton::clicked, this, [this, &row](bool down) {
-      reactions_.run([this, &row, down] {
-        (session_.panel.*row.model).down = down;
-        if (row.onClick) (session_.*row.onClick)();
+      reactions_.run([&session = session_, &row, down] {
+        (session.panel.*row.model).down = down;
+        if (row.onClick) (session.*row.onClick)();
       });
     });
   }
