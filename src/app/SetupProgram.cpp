@@ -8,14 +8,15 @@ namespace app {
 SetupProgram::SetupProgram()
     : reactions_(operator_, "KORVA ART-NET SETUP"),
       NMUDP1_(std::make_unique<net::NMUDP>()),
-      session_(*NMUDP1_, adapters_, operator_, clock_) {
+      session_(*NMUDP1_, adapters_, operator_, clock_),
+      dmx_({session_.dmxPacket, session_.universeStore, session_.state, *NMUDP1_, operator_}) {
   reactions_.setRender([this] { render(); });
   NMUDP1_->OnDataReceived = [this](int NumberBytes, const std::string& FromIP, int Port) {
     NMUDP1DataReceived(NumberBytes, FromIP, Port);
   };
-  Form1_ = std::make_unique<ui::TForm1>(session_, reactions_);
+  Form1_ = std::make_unique<ui::TForm1>(session_, dmx_, reactions_);
   reactions_.run([this] { session_.FormCreate(); });
-  Form2_ = std::make_unique<ui::TForm2>();
+  Form2_ = std::make_unique<ui::TForm2>(dmx_.monitor, reactions_);
   Form3_ = std::make_unique<ui::TForm3>();
 }
 
@@ -36,6 +37,7 @@ void SetupProgram::NMUDP1DataReceived(int NumberBytes, const std::string& FromIP
 
 void SetupProgram::render() {
   if (Form1_) Form1_->render();
+  if (Form2_) Form2_->render();
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dmx/DmxTools.h"
 #include "net/LocalAdapters.h"
 #include "net/NMUDP.h"
 #include "session/Clock.h"
@@ -14,10 +15,10 @@
 
 namespace app {
 
-// The running program: the endpoint, the session and its three windows, created in the
-// order the operators know (main window, input monitor, fader console), with every event
-// source (the endpoint's notifications, the windows' timers) going through one entry that
-// shows errors and renders the windows.
+// The running program: the endpoint, the session, its DMX test and monitoring and its
+// three windows, created in the order the operators know (main window, input monitor,
+// fader console), with every event source (the endpoint's notifications, the windows'
+// timers) going through one entry that shows errors and renders the windows.
 class SetupProgram {
  public:
   // Creates the windows in order, the main window's start-up running as it is created.
@@ -39,6 +40,7 @@ class SetupProgram {
   net::LocalAdapters adapters_;
   session::SystemClock clock_;
   session::MainSession session_;
+  dmx::DmxTools dmx_;
   std::unique_ptr<ui::TForm1> Form1_;
   std::unique_ptr<ui::TForm2> Form2_;
   std::unique_ptr<ui::TForm3> Form3_;

@@ -58,10 +58,21 @@ void MakeExclusivePair(QPushButton* first, QPushButton* second) {
   QObject::connect(second, &QPushButton::toggled, first, release(first));
 }
 
+// Runs `timer` as its model says, restarting it only when that changes.
+void Mirror(QTimer& timer, const session::TimerModel& model) {
+  if (timer.interval() != model.intervalMs) timer.setInterval(model.intervalMs);
+  if (timer.isActive() == model.enabled) return;
+  if (model.enabled) {
+    timer.start();
+  } else {
+    timer.stop();
+  }
+}
+
 }  // namespace
 
-TForm1::TForm1(session::MainSession& session, Reactions& reactions)
-    : session_(session), reactions_(reactions), ui_(std::make_unique<Ui::TForm1>()) {
+TForm1::TForm1(session::MainSession& session, dmx::DmxTools& dmx, Reactions& reactions)
+    : session_(session), dmx_(dmx), reactions_(reactions), ui_(std::make_unique<Ui::TForm1>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -91,6 +102,11 @@ TForm1::TForm1(session::MainSession& session, Reactions& reactions)
 
   QObject::connect(&Timer1_, &QTimer::timeout, this,
                    [this] { run(&session::MainSession::Timer1Timer); });
+  // Named and parented like the window's controls, so that it is found the same way.
+  DispDataTimer_.setObjectName(QStringLiteral("DispDataTimer"));
+  DispDataTimer_.setParent(this);
+  QObject::connect(&DispDataTimer_, &QTimer::timeout, this,
+                   [this] { reactions_.run([&dmx = dmx_] { dmx.monitor.DispDataTimerTimer(); }); });
 }
 
 TForm1::~TForm1() = default;
@@ -161,6 +177,10 @@ void TForm1::bindChecksAndButtons() {
   for (const auto& row : kMainBindings.buttons) {
     QObject::connect(Find<QPushButton>(*this, row.control), &QPushButton::clicked, this,
                      [this, &row] { run(row.onClick); });
+  }
+  for (const auto& row : kDmxButtons) {
+    QObject::connect(Find<QPushButton>(*this, row.control), &QPushButton::clicked, this,
+                     [this, &row] { reactions_.run([&dmx = dmx_, &row] { row.onClick(dmx); }); });
   }
   labels_ = FindAll<QLabel>(*this, kMainBindings.labels);
   shown_ = FindAll<QWidget>(*this, kMainBindings.shown);
@@ -236,14 +256,8 @@ void TForm1::renderRest() {
     ui_->Memo2->moveCursor(QTextCursor::Start);
     memoFilled_ = true;
   }
-  if (Timer1_.interval() != panel.Timer1.intervalMs) Timer1_.setInterval(panel.Timer1.intervalMs);
-  if (Timer1_.isActive() != panel.Timer1.enabled) {
-    if (panel.Timer1.enabled) {
-      Timer1_.start();
-    } else {
-      Timer1_.stop();
-    }
-  }
+  Mirror(Timer1_, panel.Timer1);
+  Mirror(DispDataTimer_, dmx_.mainPanel.DispDataTimer);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dmx/DmxTools.h"
 #include "session/MainSession.h"
 #include "ui/MainBindings.h"
 #include "ui/Reactions.h"
@@ -24,11 +25,11 @@ namespace ui {
 
 // The main window: every control of the set-up tool, laid out by Devovuza.ui. It holds no
 // logic: each operator event writes the input into the session's MainPanel and runs the
-// session handler that kMainBindings names, and render() shows the models again. Closing
-// it ends the program.
+// session handler that kMainBindings names (or the DMX handler kDmxButtons names), and
+// render() shows the models again. Closing it ends the program.
 class TForm1 final : public QWidget {
  public:
-  TForm1(session::MainSession& session, Reactions& reactions);
+  TForm1(session::MainSession& session, dmx::DmxTools& dmx, Reactions& reactions);
   ~TForm1() override;
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
@@ -52,6 +53,7 @@ class TForm1 final : public QWidget {
   void run(Handler handler);
 
   session::MainSession& session_;
+  dmx::DmxTools& dmx_;
   Reactions& reactions_;
   std::unique_ptr<Ui::TForm1> ui_;
   std::vector<QLineEdit*> edits_;
@@ -65,6 +67,7 @@ class TForm1 final : public QWidget {
   bool memoFilled_ = false;
   bool centred_ = false;
   QTimer Timer1_;
+  QTimer DispDataTimer_;
 };
 
 }  // namespace ui

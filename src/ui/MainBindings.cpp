@@ -82,4 +82,8 @@ const MainBindings kMainBindings{
     }},
 };
 
+const std::array<DmxButtonBinding, 1> kDmxButtons{{
+    {"DispIN", [](dmx::DmxTools& tools) { tools.monitor.DispINClick(); }},
+}};
+
 }  // namespace ui

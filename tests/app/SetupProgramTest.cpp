@@ -23,6 +23,7 @@
 #include "netlab/UdpSocket.h"
 #include "session/Texts.h"
 #include "support/ControllerReply.h"
+#include "ui/MonitorGridView.h"
 
 namespace {
 
@@ -168,6 +169,54 @@ TEST(SetupProgram, ShowsTheControllerThatAnswersAndSendsTheOperatorsCommand) {
   }
   EXPECT_EQ(commands, 1);
   EXPECT_EQ(messages, std::vector<QString>{QStringLiteral(" 命令已发送！ ")});
+}
+
+// Once the controller is known, the levels it sends as ArtDmx show in the input monitor
+// that the operator opened from the main window.
+TEST(SetupProgram, ShowsTheLevelsTheControllerSendsInTheOpenMonitor) {
+  using namespace std::chrono_literals;
+  netlab::UdpSocket controller = netlab::InNode([] { return netlab::UdpSocket(6454); });
+  app::SetupProgram program;
+  program.start();
+  QWidget* main = Window("TForm1");
+  QWidget* monitor = Window("TForm2");
+  ASSERT_TRUE(main && monitor);
+
+  bool answered = false;
+  const Repeatedly controllerSide([&] {
+    while (auto datagram = controller.Receive(0ms)) {
+      if (!answered && artnet::ReadOpCode(datagram->bytes) == artnet::OpPoll) {
+        answered =
+            controller.SendTo(netlab::kPc192, 6454, testing_support::ControllerReply{}.bytes());
+      }
+    }
+  });
+  // Universe 0, Net 0, 512 levels: channel 1 at 77, channel 512 at 200.
+  testing_support::Bytes body = {0, 14, 1, 0, 0, 0, 0x02, 0x00};
+  body.resize(body.size() + 512, 0);
+  body[8] = 77;
+  body.back() = 200;
+  bool sent = false;
+  Later(1500, [&] {
+    main->findChild<QPushButton*>(QStringLiteral("DispIN"))->click();
+    sent = controller.SendTo(netlab::kPc192, 6454, testing_support::ArtNet(artnet::OpDmx, body));
+  });
+  // Quitting closes every window, so whether the monitor stood open is read before.
+  bool monitorOpen = false;
+  Later(2000, [&] {
+    monitorOpen = monitor->isVisible();
+    QApplication::quit();
+  });
+  QApplication::exec();
+
+  ASSERT_TRUE(answered);
+  ASSERT_TRUE(sent);
+  EXPECT_TRUE(monitorOpen);
+  const auto* grid = monitor->findChild<ui::MonitorGridView*>(QStringLiteral("StringGrid2"));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->cellText(1, 2), QStringLiteral("77"));
+  EXPECT_EQ(grid->cellText(2, 2), QStringLiteral("0"));
+  EXPECT_EQ(grid->cellText(32, 32), QStringLiteral("200"));
 }
 
 }  // namespace

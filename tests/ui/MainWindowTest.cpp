@@ -101,8 +101,9 @@ class MainWindowTest : public ::testing::Test {
   RecordingOperator person;
   FixedClock clock;
   session::MainSession session{port, adapters, person, clock};
+  dmx::DmxTools tools{{session.dmxPacket, session.universeStore, session.state, port, person}};
   ui::Reactions reactions{person, "KORVA ART-NET SETUP"};
-  ui::TForm1 window{session, reactions};
+  ui::TForm1 window{session, tools, reactions};
 };
 
 // What a control shows: a label's or button's caption, an edit's text, a group's title,
@@ -549,6 +550,14 @@ std::vector<EventCase> EventCases() {
        [](MainWindowTest& t) {
          EXPECT_EQ(t.Find<QLabel>("ShortName_cnt")->text(), QStringLiteral("4"));
        }},
+      {"DispIN", [](MainWindowTest& t) { t.Click("DispIN"); },
+       [](MainWindowTest& t) {
+         const dmx::Monitor& monitor = t.tools.monitor;
+         EXPECT_TRUE(monitor.panel.window.visible);
+         EXPECT_EQ(monitor.panel.window.showRequests, 1);
+         EXPECT_TRUE(monitor.monitorActive);
+         EXPECT_TRUE(t.tools.mainPanel.DispDataTimer.enabled);
+       }},
       {"IP_InPut",
        [](MainWindowTest& t) { t.Receive(ArtNet(artnet::OpPoll, Hex("00 0E 02 00")), "2.0.0.9"); },
        [](MainWindowTest& t) {
@@ -586,6 +595,8 @@ TEST_F(MainWindowTest, EveryEventOfTheBindingTableReachesItsHandler) {
   check(ui::kMainBindings.checks);
   check(ui::kMainBindings.toggles);
   for (const auto& row : ui::kMainBindings.buttons)
+    EXPECT_TRUE(covered.count(row.control)) << row.control;
+  for (const auto& row : ui::kDmxButtons)
     EXPECT_TRUE(covered.count(row.control)) << row.control;
 }
 
