@@ -5,9 +5,8 @@
 
 #include <QApplication>
 #include <QImage>
-#include <array>
-#include <cstring>
 
+#include "Memcpy512.h"
 #include "dmx/DmxTools.h"
 #include "support/QuietPorts.h"
 #include "ui/MonitorGridView.h"
@@ -41,19 +40,6 @@ void BM_MonitorRefreshAllChanged(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MonitorRefreshAllChanged);
-
-void BM_Memcpy512(benchmark::State& state) {
-  std::array<std::uint8_t, 512> from{};
-  std::array<std::uint8_t, 512> to{};
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(from.data());
-    std::memcpy(to.data(), from.data(), from.size());
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(from.size()));
-}
-BENCHMARK(BM_Memcpy512);
 
 }  // namespace
 

@@ -17,7 +17,7 @@ SetupProgram::SetupProgram()
   Form1_ = std::make_unique<ui::TForm1>(session_, dmx_, reactions_);
   reactions_.run([this] { session_.FormCreate(); });
   Form2_ = std::make_unique<ui::TForm2>(dmx_.monitor, reactions_);
-  Form3_ = std::make_unique<ui::TForm3>();
+  Form3_ = std::make_unique<ui::TForm3>(dmx_.console, reactions_);
 }
 
 void SetupProgram::start() {
@@ -38,6 +38,7 @@ void SetupProgram::NMUDP1DataReceived(int NumberBytes, const std::string& FromIP
 void SetupProgram::render() {
   if (Form1_) Form1_->render();
   if (Form2_) Form2_->render();
+  if (Form3_) Form3_->render();
 }
 
 }  // namespace app

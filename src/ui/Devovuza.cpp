@@ -13,6 +13,7 @@
 
 #include "ui/Colours.h"
 #include "ui/PlaceInBlanks.h"
+#include "ui/TimerMirror.h"
 #include "ui_Devovuza.h"
 
 namespace ui {
@@ -44,35 +45,10 @@ std::vector<Widget*> FindAll(QWidget& window, const Rows& rows) {
   return widgets;
 }
 
-// Two toggles of one group: pressing one releases the other, without the other's click
-// reaction; both may be up.
-void MakeExclusivePair(QPushButton* first, QPushButton* second) {
-  const auto release = [](QPushButton* other) {
-    return [other](bool down) {
-      if (!down) return;
-      const QSignalBlocker blocker(other);
-      other->setChecked(false);
-    };
-  };
-  QObject::connect(first, &QPushButton::toggled, second, release(second));
-  QObject::connect(second, &QPushButton::toggled, first, release(first));
-}
-
-// Runs `timer` as its model says, restarting it only when that changes.
-void Mirror(QTimer& timer, const session::TimerModel& model) {
-  if (timer.interval() != model.intervalMs) timer.setInterval(model.intervalMs);
-  if (timer.isActive() == model.enabled) return;
-  if (model.enabled) {
-    timer.start();
-  } else {
-    timer.stop();
-  }
-}
-
 }  // namespace
 
 TForm1::TForm1(session::MainSession& session, dmx::DmxTools& dmx, Reactions& reactions)
-    : session_(session), dmx_(dmx), reactions_(reactions), ui_(std::make_unique<Ui::TForm1>()) {
+    : session_(session), reactions_(reactions), ui_(std::make_unique<Ui::TForm1>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -93,20 +69,15 @@ TForm1::TForm1(session::MainSession& session, dmx::DmxTools& dmx, Reactions& rea
   guidance.setPixelSize(kGuidancePixelSize);
   ui_->Memo2->setFont(guidance);
 
-  MakeExclusivePair(ui_->SpeedButton_RGB, ui_->SpeedBut_Scr);
   placeOctetEdits();
 
   bindEdits();
   bindCombos();
   bindChecksAndButtons();
+  dmxControls_ = std::make_unique<MainDmxControls>(*this, dmx, reactions_);
 
   QObject::connect(&Timer1_, &QTimer::timeout, this,
                    [this] { run(&session::MainSession::Timer1Timer); });
-  // Named and parented like the window's controls, so that it is found the same way.
-  DispDataTimer_.setObjectName(QStringLiteral("DispDataTimer"));
-  DispDataTimer_.setParent(this);
-  QObject::connect(&DispDataTimer_, &QTimer::timeout, this,
-                   [this] { reactions_.run([&dmx = dmx_] { dmx.monitor.DispDataTimerTimer(); }); });
 }
 
 TForm1::~TForm1() = default;
@@ -177,10 +148,6 @@ void TForm1::bindChecksAndButtons() {
   for (const auto& row : kMainBindings.buttons) {
     QObject::connect(Find<QPushButton>(*this, row.control), &QPushButton::clicked, this,
                      [this, &row] { run(row.onClick); });
-  }
-  for (const auto& row : kDmxButtons) {
-    QObject::connect(Find<QPushButton>(*this, row.control), &QPushButton::clicked, this,
-                     [this, &row] { reactions_.run([&dmx = dmx_, &row] { row.onClick(dmx); }); });
   }
   labels_ = FindAll<QLabel>(*this, kMainBindings.labels);
   shown_ = FindAll<QWidget>(*this, kMainBindings.shown);
@@ -257,7 +224,7 @@ void TForm1::renderRest() {
     memoFilled_ = true;
   }
   Mirror(Timer1_, panel.Timer1);
-  Mirror(DispDataTimer_, dmx_.mainPanel.DispDataTimer);
+  dmxControls_->render();
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -9,6 +9,7 @@
 #include "dmx/DmxTools.h"
 #include "session/MainSession.h"
 #include "ui/MainBindings.h"
+#include "ui/MainDmxControls.h"
 #include "ui/Reactions.h"
 
 class QComboBox;
@@ -25,8 +26,9 @@ namespace ui {
 
 // The main window: every control of the set-up tool, laid out by Devovuza.ui. It holds no
 // logic: each operator event writes the input into the session's MainPanel and runs the
-// session handler that kMainBindings names (or the DMX handler kDmxButtons names), and
-// render() shows the models again. Closing it ends the program.
+// session handler that kMainBindings names (the DMX test's controls go to their own
+// handlers through MainDmxControls), and render() shows the models again. Closing it ends the
+// program.
 class TForm1 final : public QWidget {
  public:
   TForm1(session::MainSession& session, dmx::DmxTools& dmx, Reactions& reactions);
@@ -53,7 +55,6 @@ class TForm1 final : public QWidget {
   void run(Handler handler);
 
   session::MainSession& session_;
-  dmx::DmxTools& dmx_;
   Reactions& reactions_;
   std::unique_ptr<Ui::TForm1> ui_;
   std::vector<QLineEdit*> edits_;
@@ -67,7 +68,7 @@ class TForm1 final : public QWidget {
   bool memoFilled_ = false;
   bool centred_ = false;
   QTimer Timer1_;
-  QTimer DispDataTimer_;
+  std::unique_ptr<MainDmxControls> dmxControls_;
 };
 
 }  // namespace ui

@@ -82,8 +82,4 @@ const MainBindings kMainBindings{
     }},
 };
 
-const std::array<DmxButtonBinding, 1> kDmxButtons{{
-    {"DispIN", [](dmx::DmxTools& tools) { tools.monitor.DispINClick(); }},
-}};
-
 }  // namespace ui

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "dmx/DmxTools.h"
 #include "session/MainSession.h"
 
 namespace ui {
@@ -39,14 +38,5 @@ struct MainBindings {
 };
 
 extern const MainBindings kMainBindings;
-
-// A push button of the main window whose click runs a handler of the DMX test and
-// monitoring rather than of the session.
-struct DmxButtonBinding {
-  const char* control;
-  void (*onClick)(dmx::DmxTools&);
-};
-
-extern const std::array<DmxButtonBinding, 1> kDmxButtons;
 
 }  // namespace ui

@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "ui/Fonts.h"
+
 namespace ui {
 namespace {
 
@@ -20,16 +22,7 @@ bool IsChannelRow(int row) {
 }  // namespace
 
 MonitorGridView::MonitorGridView(dmx::MonitorGrid& grid, QWidget* parent)
-    : QWidget(parent), grid_(grid) {
-  // Where the operators' fonts are missing, installed ones of like weight stand in; the
-  // condensed one leaves "512" some air inside its 25-pixel cell.
-  gridFont_.setFamilies(
-      {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  gridFont_.setPixelSize(9);
-  channelFont_.setFamilies({QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans Condensed"),
-                            QStringLiteral("DejaVu Sans")});
-  channelFont_.setWeight(QFont::Black);
-  channelFont_.setPointSize(8);
+    : QWidget(parent), grid_(grid), gridFont_(Arial(9)), channelFont_(ArialBlack(8)) {
   const Prepared& empty = prepared({}, false);
   cells_.fill(&empty);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -90,8 +83,7 @@ void MonitorGridView::paintEvent(QPaintEvent* event) {
   paintTexts(painter, event->region(), false);
 }
 
-void MonitorGridView::paintTexts(QPainter& painter, const QRegion& region,
-                                 bool channelRows) const {
+void MonitorGridView::paintTexts(QPainter& painter, const QRegion& region, bool channelRows) const {
   painter.setFont(channelRows ? channelFont_ : gridFont_);
   painter.setPen(channelRows ? kLime : QColor(Qt::black));
   for (int row = channelRows ? 1 : 0; row < kRows; row += 2) {

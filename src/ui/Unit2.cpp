@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "ui/MonitorGridView.h"
+#include "ui/WindowModelView.h"
 
 namespace ui {
 namespace {
@@ -16,12 +17,6 @@ QLabel* MakeLabel(QWidget* window, const char* name, const QString& text, const 
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(place);
   return label;
-}
-
-dmx::WindowState StateOf(Qt::WindowStates states) {
-  if (states & Qt::WindowMinimized) return dmx::WindowState::Minimised;
-  if (states & Qt::WindowMaximized) return dmx::WindowState::Maximised;
-  return dmx::WindowState::Normal;
 }
 
 }  // namespace
@@ -53,7 +48,8 @@ TForm2::TForm2(dmx::Monitor& monitor, Reactions& reactions)
 
   // The next refresh reads the list's choice; nothing else reacts to it.
   QObject::connect(ComboBox_DispUni_, &QComboBox::activated, this, [this](int index) {
-    reactions_.run([this, index] { monitor_.panel.ComboBox_DispUni.setIndex(index); });
+    reactions_.run(
+        [&monitor = monitor_, index] { monitor.panel.ComboBox_DispUni.setIndex(index); });
   });
 }
 
@@ -66,24 +62,11 @@ void TForm2::render() {
   const QString count = QString::fromStdString(panel.Label2.text);
   if (Label2_->text() != count) Label2_->setText(count);
   StringGrid2_->refresh();
-  renderWindow();
-}
-
-void TForm2::renderWindow() {
-  const dmx::WindowModel& window = monitor_.panel.window;
-  if (window.showRequests != showRequestsDone_) {
-    showRequestsDone_ = window.showRequests;
-    if (window.state == dmx::WindowState::Normal) setWindowState(Qt::WindowNoState);
-    show();
-    raise();
-    activateWindow();
-  } else if (!window.visible && isVisible()) {
-    hide();
-  }
+  RenderWindowModel(*this, monitor_.panel.window, showRequestsDone_);
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {
-  reactions_.run([this] { monitor_.FormCloseQuery(); });
+  reactions_.run([&monitor = monitor_] { monitor.FormCloseQuery(); });
   event->accept();
 }
 
@@ -92,7 +75,7 @@ void TForm2::changeEvent(QEvent* event) {
   if (event->type() != QEvent::WindowStateChange) return;
   const dmx::WindowState state = StateOf(windowState());
   if (state != monitor_.panel.window.state)
-    reactions_.run([this, state] { monitor_.panel.window.state = state; });
+    reactions_.run([&monitor = monitor_, state] { monitor.panel.window.state = state; });
 }
 
 }  // namespace ui

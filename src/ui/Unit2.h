@@ -29,8 +29,6 @@ class TForm2 final : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  void renderWindow();
-
   dmx::Monitor& monitor_;
   Reactions& reactions_;
   QComboBox* ComboBox_DispUni_;

@@ -13,11 +13,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <iostream>
+#include <thread>
 
 #include "app/SetupProgram.h"
 #include "artnet/ArtNetHeader.h"
+#include "artnet/DmxPacket.h"
 #include "netlab/Lab.h"
 #include "netlab/Node.h"
 #include "netlab/UdpSocket.h"
@@ -79,6 +83,67 @@ class PortHolder {
   int fd_;
   bool bound_ = false;
 };
+
+// The controller's side of a DMX test: every ArtDmx that reaches the node, with the
+// moment it arrived, taken on a thread of its own so that the program's event loop does
+// not colour the timing.
+class DmxCapture {
+ public:
+  struct Frame {
+    std::chrono::steady_clock::time_point arrived;
+    std::uint8_t sequence;
+    std::uint8_t universe;
+  };
+
+  DmxCapture() : socket_(netlab::InNode([] { return netlab::UdpSocket(6454); })) {
+    thread_ = std::thread([this] {
+      while (!stop_) {
+        const auto datagram = socket_.Receive(std::chrono::milliseconds(20));
+        if (!datagram || artnet::ReadOpCode(datagram->bytes) != artnet::OpDmx) continue;
+        if (datagram->bytes.size() != artnet::DmxPacket::kSize) continue;
+        frames_.push_back({std::chrono::steady_clock::now(),
+                           datagram->bytes[artnet::DmxPacket::Sequence.offset],
+                           datagram->bytes[artnet::DmxPacket::SubUni.offset]});
+      }
+    });
+  }
+  ~DmxCapture() { Stop(); }
+  DmxCapture(const DmxCapture&) = delete;
+  DmxCapture& operator=(const DmxCapture&) = delete;
+
+  // Ends the capture; the frames may be read from then on.
+  const std::vector<Frame>& Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    return frames_;
+  }
+
+ private:
+  netlab::UdpSocket socket_;
+  std::atomic<bool> stop_{false};
+  std::vector<Frame> frames_;
+  std::thread thread_;
+};
+
+// Starts the program, presses the main window's `button`, and presses it again `pressedMs`
+// later; returns what reached the controller's side meanwhile.
+std::vector<DmxCapture::Frame> FramesWhilePressed(const char* button, int pressedMs) {
+  DmxCapture node;
+  app::SetupProgram program;
+  program.start();
+  auto* toggle = Window("TForm1")->findChild<QPushButton*>(QString::fromLatin1(button));
+  Later(300, [toggle] { toggle->click(); });
+  Later(300 + pressedMs, [toggle] {
+    toggle->click();
+    QApplication::quit();
+  });
+  QApplication::exec();
+  return node.Stop();
+}
+
+double Seconds(std::chrono::steady_clock::duration span) {
+  return std::chrono::duration<double>(span).count();
+}
 
 TEST(SetupProgram, ShowsOnlyTheMainWindowAndEndsWithItEvenWithTheMonitorOpen) {
   app::SetupProgram program;
@@ -217,6 +282,64 @@ TEST(SetupProgram, ShowsTheLevelsTheControllerSendsInTheOpenMonitor) {
   EXPECT_EQ(grid->cellText(1, 2), QStringLiteral("77"));
   EXPECT_EQ(grid->cellText(2, 2), QStringLiteral("0"));
   EXPECT_EQ(grid->cellText(32, 32), QStringLiteral("200"));
+}
+
+// The RGB test seen from the controller: each tick is 16 packets, universes 0 to 15 in
+// order with one Sequence value, and the ticks come at the slider's period (100 ms).
+TEST(SetupProgram, SendsTheChaseAsSixteenUniversesPerTickAtTheSetPeriod) {
+  const auto frames = FramesWhilePressed("SpeedButton_RGB", 3000);
+
+  std::vector<std::vector<DmxCapture::Frame>> ticks;
+  for (const auto& frame : frames) {
+    if (ticks.empty() || ticks.back().front().sequence != frame.sequence) ticks.emplace_back();
+    ticks.back().push_back(frame);
+  }
+  // About 30 ticks in three seconds; the last may have been cut by the stop.
+  ASSERT_GE(ticks.size(), 25u);
+  for (std::size_t t = 0; t + 1 < ticks.size(); ++t) {
+    SCOPED_TRACE(t);
+    ASSERT_EQ(ticks[t].size(), 16u);
+    for (std::size_t u = 0; u < 16; ++u)
+      EXPECT_EQ(ticks[t][u].universe, u);
+    // A tick's 16 packets leave together, far inside the period.
+    EXPECT_LT(Seconds(ticks[t].back().arrived - ticks[t].front().arrived), 0.01);
+  }
+  const double period =
+      Seconds(ticks[ticks.size() - 2].front().arrived - ticks.front().front().arrived) /
+      static_cast<double>(ticks.size() - 2);
+  std::cout << "chase: " << ticks.size() << " ticks, mean period " << period * 1000 << " ms\n";
+  EXPECT_NEAR(period, 0.100, 0.002);
+}
+
+// The fader console seen from the controller: 40 frames a second, held over ten seconds,
+// while the main window goes on reacting.
+TEST(SetupProgram, SendsTheConsoleAtFortyFramesASecondWhileTheWindowReacts) {
+  using Clock = std::chrono::steady_clock;
+  // The longest the event loop went without running this: the window's reaction time.
+  Clock::duration longestGap{};
+  Clock::time_point last = Clock::now();
+  const Repeatedly watch([&] {
+    const Clock::time_point now = Clock::now();
+    longestGap = std::max(longestGap, now - last);
+    last = now;
+  });
+  const auto frames = FramesWhilePressed("SpeedBut_Scr", 10500);
+
+  ASSERT_GE(frames.size(), 2u);
+  const Clock::time_point first = frames.front().arrived;
+  std::size_t inTenSeconds = 0;
+  for (const auto& frame : frames) {
+    if (frame.arrived - first < std::chrono::seconds(10)) ++inTenSeconds;
+  }
+  std::cout << "console: " << inTenSeconds << " frames in 10 s; event loop's longest gap "
+            << Seconds(longestGap) * 1000 << " ms\n";
+  EXPECT_NEAR(static_cast<double>(inTenSeconds), 400.0, 5.0);
+  for (std::size_t i = 1; i < frames.size(); ++i) {
+    const int expected = frames[i - 1].sequence == 255 ? 1 : frames[i - 1].sequence + 1;
+    ASSERT_EQ(frames[i].sequence, expected) << i;
+    ASSERT_EQ(frames[i].universe, 0);
+  }
+  EXPECT_LT(longestGap, std::chrono::milliseconds(250));
 }
 
 }  // namespace

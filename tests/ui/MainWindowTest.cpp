@@ -16,17 +16,15 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <algorithm>
 #include <functional>
 #include <set>
 
+#include "FakeProgram.h"
 #include "artnet/ArtNetHeader.h"
 #include "artnet/ConfigPacket.h"
 #include "session/Texts.h"
 #include "support/ControllerReply.h"
-#include "support/FakeAdapters.h"
-#include "support/FakePort.h"
-#include "support/FixedClock.h"
-#include "support/RecordingOperator.h"
 #include "ui/Devovuza.h"
 
 namespace {
@@ -42,7 +40,7 @@ const QColor kDesktop(0x3A, 0x6E, 0xA5);
 
 // The window over a session with fake ports. Public, so that the tables of events below
 // can act on it.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, public FakeProgram {
  public:
   MainWindowTest() {
     adapters.adapters = {FakeAdapters::Up("192.168.1.88"), FakeAdapters::Up("2.0.0.88")};
@@ -89,6 +87,11 @@ class MainWindowTest : public ::testing::Test {
     return codes;
   }
 
+  std::size_t SentDmx() const {
+    const auto codes = SentOpCodes();
+    return static_cast<std::size_t>(std::count(codes.begin(), codes.end(), artnet::OpDmx));
+  }
+
   void SaveScreenshot(const char* file) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -96,13 +99,6 @@ class MainWindowTest : public ::testing::Test {
     EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
   }
 
-  FakePort port;
-  FakeAdapters adapters;
-  RecordingOperator person;
-  FixedClock clock;
-  session::MainSession session{port, adapters, person, clock};
-  dmx::DmxTools tools{{session.dmxPacket, session.universeStore, session.state, port, person}};
-  ui::Reactions reactions{person, "KORVA ART-NET SETUP"};
   ui::TForm1 window{session, tools, reactions};
 };
 
@@ -372,19 +368,6 @@ TEST_F(MainWindowTest, StatusLineKeepsItsLayoutColourInServerModeAndTurnsRedInNo
   EXPECT_EQ(status->palette().color(QPalette::WindowText), kRed);
 }
 
-TEST_F(MainWindowTest, RgbAndConsoleButtonsReleaseEachOtherAndMayBothBeUp) {
-  auto* rgb = Find<QPushButton>("SpeedButton_RGB");
-  auto* console = Find<QPushButton>("SpeedBut_Scr");
-  rgb->click();
-  EXPECT_TRUE(rgb->isChecked());
-  console->click();
-  EXPECT_TRUE(console->isChecked());
-  EXPECT_FALSE(rgb->isChecked());
-  console->click();
-  EXPECT_FALSE(console->isChecked());
-  EXPECT_FALSE(rgb->isChecked());
-}
-
 // Showing what a handler changed must not look like the operator's input: no handler runs
 // again, nothing is sent, nothing is said.
 TEST_F(MainWindowTest, RenderingRaisesNoEventBackIntoTheSession) {
@@ -558,6 +541,31 @@ std::vector<EventCase> EventCases() {
          EXPECT_TRUE(monitor.monitorActive);
          EXPECT_TRUE(t.tools.mainPanel.DispDataTimer.enabled);
        }},
+      {"SpeedButton_RGB", [](MainWindowTest& t) { t.Click("SpeedButton_RGB"); },
+       [](MainWindowTest& t) {
+         EXPECT_EQ(t.Find<QPushButton>("SpeedButton_RGB")->text(),
+                   QStringLiteral("R-G-B测试中..."));
+         EXPECT_TRUE(t.Find<QPushButton>("SpeedButton_RGB")->isChecked());
+         // The first tick comes one period (100 ms) later: 16 universes.
+         EXPECT_TRUE(QTest::qWaitFor([&] { return t.SentDmx() >= 16; }, 1000));
+       }},
+      {"ScrollBar1",
+       [](MainWindowTest& t) {
+         t.Find<QScrollBar>("ScrollBar1")->triggerAction(QAbstractSlider::SliderPageStepAdd);
+       },
+       [](MainWindowTest& t) {
+         const int period = t.Find<QScrollBar>("ScrollBar1")->value();
+         EXPECT_GT(period, 100);
+         EXPECT_EQ(t.Find<QLabel>("Label_ms")->text(), QString::number(period));
+         EXPECT_EQ(t.tools.mainPanel.Timer2.intervalMs, period);
+       }},
+      {"SpeedBut_Scr", [](MainWindowTest& t) { t.Click("SpeedBut_Scr"); },
+       [](MainWindowTest& t) {
+         EXPECT_TRUE(t.Find<QPushButton>("SpeedBut_Scr")->isChecked());
+         EXPECT_TRUE(t.tools.console.panel.window.visible);
+         // A frame every 25 ms.
+         EXPECT_TRUE(QTest::qWaitFor([&] { return t.SentDmx() >= 2; }, 1000));
+       }},
       {"IP_InPut",
        [](MainWindowTest& t) { t.Receive(ArtNet(artnet::OpPoll, Hex("00 0E 02 00")), "2.0.0.9"); },
        [](MainWindowTest& t) {
@@ -596,8 +604,8 @@ TEST_F(MainWindowTest, EveryEventOfTheBindingTableReachesItsHandler) {
   check(ui::kMainBindings.toggles);
   for (const auto& row : ui::kMainBindings.buttons)
     EXPECT_TRUE(covered.count(row.control)) << row.control;
-  for (const auto& row : ui::kDmxButtons)
-    EXPECT_TRUE(covered.count(row.control)) << row.control;
+  for (const char* dmxControl : {"SpeedButton_RGB", "ScrollBar1", "SpeedBut_Scr", "DispIN"})
+    EXPECT_TRUE(covered.count(dmxControl)) << dmxControl;
 }
 
 class MainWindowEventTest : public MainWindowTest,

@@ -11,10 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "support/FakeAdapters.h"
-#include "support/FakePort.h"
-#include "support/FixedClock.h"
-#include "support/RecordingOperator.h"
+#include "FakeProgram.h"
 #include "ui/Devovuza.h"
 #include "ui/MonitorGridView.h"
 #include "ui/Unit2.h"
@@ -36,7 +33,7 @@ class PaintCounter final : public QObject {
   }
 };
 
-class MonitorWindowTest : public ::testing::Test {
+class MonitorWindowTest : public ::testing::Test, public FakeProgram {
  protected:
   MonitorWindowTest() {
     adapters.adapters = {FakeAdapters::Up("192.168.1.88")};
@@ -79,13 +76,6 @@ class MonitorWindowTest : public ::testing::Test {
     return QTest::qWaitFor([&] { return Shown(channel) == text; }, 1000);
   }
 
-  FakePort port;
-  FakeAdapters adapters;
-  RecordingOperator person;
-  FixedClock clock;
-  session::MainSession session{port, adapters, person, clock};
-  dmx::DmxTools tools{{session.dmxPacket, session.universeStore, session.state, port, person}};
-  ui::Reactions reactions{person, "KORVA ART-NET SETUP"};
   ui::TForm1 mainWindow{session, tools, reactions};
   ui::TForm2 monitorWindow{tools.monitor, reactions};
 };
