@@ -1,20 +1,26 @@
 #include "app/SetupProgram.h"
 
 #include <QTimer>
-#include <array>
+
+#include "app/LiveNetwork.h"
 
 namespace app {
 
-SetupProgram::SetupProgram()
+SetupProgram::SetupProgram() : SetupProgram(std::make_unique<LiveNetwork>()) {}
+
+SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
     : reactions_(operator_, "KORVA ART-NET SETUP"),
-      NMUDP1_(std::make_unique<net::NMUDP>()),
-      session_(*NMUDP1_, adapters_, operator_, clock_),
-      dmx_({session_.dmxPacket, session_.universeStore, session_.state, *NMUDP1_, operator_}) {
+      network_(std::move(network)),
+      session_(network_->port(), network_->adapters(), operator_, clock_),
+      dmx_({session_.dmxPacket, session_.universeStore, session_.state, network_->port(),
+            operator_}) {
   reactions_.setRender([this] { render(); });
-  NMUDP1_->OnDataReceived = [this](int NumberBytes, const std::string& FromIP, int Port) {
-    NMUDP1DataReceived(NumberBytes, FromIP, Port);
-  };
+  network_->setReceiver([this](int NumberBytes, const std::string& FromIP, int Port,
+                               std::span<const std::uint8_t> bytes) {
+    NMUDP1DataReceived(NumberBytes, FromIP, Port, bytes);
+  });
   Form1_ = std::make_unique<ui::TForm1>(session_, dmx_, reactions_);
+  Form1_->setTitleNote(QString::fromStdString(network_->titleNote()));
   reactions_.run([this] { session_.FormCreate(); });
   Form2_ = std::make_unique<ui::TForm2>(dmx_.monitor, reactions_);
   Form3_ = std::make_unique<ui::TForm3>(dmx_.console, reactions_);
@@ -25,14 +31,9 @@ void SetupProgram::start() {
   QTimer::singleShot(0, Form1_.get(), [this] { reactions_.run([this] { session_.FormShow(); }); });
 }
 
-void SetupProgram::NMUDP1DataReceived(int NumberBytes, const std::string& FromIP, int Port) {
-  reactions_.run([&] {
-    std::array<std::uint8_t, net::NMUDP::kReceiveBufferSize> buffer{};
-    const int count = NMUDP1_->ReadDatagram(buffer);
-    session_.DispatchDatagram(
-        NumberBytes, FromIP, Port,
-        std::span(buffer).first(count > 0 ? static_cast<std::size_t>(count) : 0));
-  });
+void SetupProgram::NMUDP1DataReceived(int NumberBytes, const std::string& FromIP, int Port,
+                                      std::span<const std::uint8_t> bytes) {
+  reactions_.run([&] { session_.DispatchDatagram(NumberBytes, FromIP, Port, bytes); });
 }
 
 void SetupProgram::render() {

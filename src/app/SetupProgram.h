@@ -2,9 +2,8 @@
 
 #include <memory>
 
+#include "app/ProgramNetwork.h"
 #include "dmx/DmxTools.h"
-#include "net/LocalAdapters.h"
-#include "net/NMUDP.h"
 #include "session/Clock.h"
 #include "session/MainSession.h"
 #include "ui/Devovuza.h"
@@ -21,9 +20,11 @@ namespace app {
 // timers) going through one entry that shows errors and renders the windows.
 class SetupProgram {
  public:
-  // Creates the windows in order, the main window's start-up running as it is created.
-  // Throws the endpoint's error when no socket can be had at all.
+  // Creates the windows in order, the main window's start-up running as it is created,
+  // on the PC's network. Throws the endpoint's error when no socket can be had at all.
   SetupProgram();
+  // The same on another network, such as the built-in demo.
+  explicit SetupProgram(std::unique_ptr<ProgramNetwork> network);
   SetupProgram(const SetupProgram&) = delete;
   SetupProgram& operator=(const SetupProgram&) = delete;
 
@@ -31,13 +32,13 @@ class SetupProgram {
   void start();
 
  private:
-  void NMUDP1DataReceived(int NumberBytes, const std::string& FromIP, int Port);
+  void NMUDP1DataReceived(int NumberBytes, const std::string& FromIP, int Port,
+                          std::span<const std::uint8_t> bytes);
   void render();
 
   ui::MessageBoxOperator operator_;
   ui::Reactions reactions_;
-  std::unique_ptr<net::NMUDP> NMUDP1_;
-  net::LocalAdapters adapters_;
+  std::unique_ptr<ProgramNetwork> network_;
   session::SystemClock clock_;
   session::MainSession session_;
   dmx::DmxTools dmx_;

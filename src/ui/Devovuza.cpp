@@ -154,11 +154,16 @@ void TForm1::bindChecksAndButtons() {
 }
 
 void TForm1::render() {
-  const QString title = Text(session_.panel.caption);
+  const QString title = Text(session_.panel.caption) + titleNote_;
   if (windowTitle() != title) setWindowTitle(title);
   renderEdits();
   renderCombos();
   renderRest();
+}
+
+void TForm1::setTitleNote(const QString& note) {
+  titleNote_ = note;
+  render();
 }
 
 void TForm1::renderEdits() {

@@ -38,6 +38,8 @@ class TForm1 final : public QWidget {
 
   // Shows the models in the widgets without raising a change event back into the session.
   void render();
+  // A note the title carries after the session's caption, such as that of the demo.
+  void setTitleNote(const QString& note);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -67,6 +69,7 @@ class TForm1 final : public QWidget {
   std::vector<QWidget*> shown_;
   bool memoFilled_ = false;
   bool centred_ = false;
+  QString titleNote_;
   QTimer Timer1_;
   std::unique_ptr<MainDmxControls> dmxControls_;
 };

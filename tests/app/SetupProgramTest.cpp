@@ -19,6 +19,7 @@
 #include <iostream>
 #include <thread>
 
+#include "ProgramDriving.h"
 #include "app/SetupProgram.h"
 #include "artnet/ArtNetHeader.h"
 #include "artnet/DmxPacket.h"
@@ -31,39 +32,7 @@
 
 namespace {
 
-QWidget* Window(const char* name) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->objectName() == QLatin1String(name)) return widget;
-  }
-  ADD_FAILURE() << name;
-  return nullptr;
-}
-
-// Runs `step` from the event loop after `ms`, while the test waits in exec().
-void Later(int ms, std::function<void()> step) {
-  QTimer::singleShot(ms, qApp, std::move(step));
-}
-
-// Runs `step` every 10 ms while the test waits in exec(), and no more once the test is
-// over: the step refers to the test's own variables.
-class Repeatedly {
- public:
-  explicit Repeatedly(std::function<void()> step) {
-    QObject::connect(&timer_, &QTimer::timeout, std::move(step));
-    timer_.start(10);
-  }
-
- private:
-  QTimer timer_;
-};
-
-// Reads and confirms each message box the program opens.
-void AnswerMessage(std::vector<QString>& texts) {
-  if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-    texts.push_back(box->text());
-    box->button(QMessageBox::Ok)->click();
-  }
-}
+using namespace testing_support;
 
 // Holds UDP port 6454 as another Art-Net program would.
 class PortHolder {

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,6 +24,7 @@
 #include "artnet/ConfigPacket.h"
 #include "session/Texts.h"
 #include "support/ControllerReply.h"
+#include "support/TypeInto.h"
 #include "ui/Devovuza.h"
 
 namespace {
@@ -61,22 +61,7 @@ class MainWindowTest : public ::testing::Test, public FakeProgram {
         [&] { session.DispatchDatagram(static_cast<int>(datagram.size()), from, 6454, datagram); });
   }
 
-  // Types into an edit as the operator does after selecting its text: Latin text key by
-  // key, Chinese through the input method, which hands the edit whole words.
-  void Type(const QString& edit, const QString& text) {
-    auto* line = Find<QLineEdit>(edit);
-    line->setFocus();
-    line->selectAll();
-    for (const QChar c : text) {
-      if (c.unicode() < 0x80) {
-        QTest::keyClick(line, c.toLatin1());
-      } else {
-        QInputMethodEvent composed;
-        composed.setCommitString(c);
-        QCoreApplication::sendEvent(line, &composed);
-      }
-    }
-  }
+  void Type(const QString& edit, const QString& text) { TypeInto(*Find<QLineEdit>(edit), text); }
 
   void Click(const QString& button) { Find<QAbstractButton>(button)->click(); }
 

@@ -1,0 +1,135 @@
+#include "app/DemoNetwork.h"
+
+#include <algorithm>
+
+#include "net/RemoteHostText.h"
+#include "net/UDPSockError.h"
+
+namespace app {
+namespace {
+
+constexpr int kArtNetPort = 6454;
+constexpr sim::Octets kLimitedBroadcast{255, 255, 255, 255};
+
+sim::Octets FromHostOrder(std::uint32_t address) {
+  return {static_cast<std::uint8_t>(address >> 24), static_cast<std::uint8_t>(address >> 16),
+          static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address)};
+}
+
+bool SameNetwork(const sim::Octets& a, const sim::Octets& b, const sim::Octets& mask) {
+  for (std::size_t i = 0; i < 4; ++i) {
+    if ((a[i] & mask[i]) != (b[i] & mask[i])) return false;
+  }
+  return true;
+}
+
+sim::Octets DirectedBroadcast(const sim::Octets& address, const sim::Octets& mask) {
+  sim::Octets broadcast{};
+  for (std::size_t i = 0; i < 4; ++i)
+    broadcast[i] = static_cast<std::uint8_t>(address[i] | ~mask[i]);
+  return broadcast;
+}
+
+bool IsBroadcastOf(const sim::Octets& destination, const sim::Octets& address,
+                   const sim::Octets& mask) {
+  return destination == kLimitedBroadcast || destination == DirectedBroadcast(address, mask);
+}
+
+sim::ControllerOptions DemoController() {
+  sim::ControllerOptions options;
+  options.ip = {192, 168, 1, 100};
+  options.mask = {255, 255, 255, 0};
+  return options;
+}
+
+}  // namespace
+
+DemoNetwork::DemoNetwork()
+    : adapters_{{{192, 168, 1, 88}, {255, 255, 255, 0}}, {{2, 0, 0, 88}, {255, 0, 0, 0}}},
+      controller_(DemoController()) {
+  controllerClock_.setSingleShot(true);
+  QObject::connect(&controllerClock_, &QTimer::timeout, &context_, [this] { wakeController(); });
+}
+
+std::string DemoNetwork::titleNote() const {
+  return "  [演示模式: 模拟控制器 " + sim::DottedText(controller_.options().ip) + ", 不使用网络]";
+}
+
+session::BindOutcome DemoNetwork::setLocalPort(int port) {
+  localPort_ = port;
+  return {};
+}
+
+std::vector<session::Adapter> DemoNetwork::ListAdapters() {
+  std::vector<session::Adapter> adapters{{"lo", "127.0.0.1", "255.0.0.0", true, true}};
+  int index = 0;
+  for (const DemoAdapter& adapter : adapters_) {
+    adapters.push_back({"demo" + std::to_string(index++), sim::DottedText(adapter.address),
+                        sim::DottedText(adapter.mask), true, false});
+  }
+  return adapters;
+}
+
+const DemoNetwork::DemoAdapter* DemoNetwork::adapterReaching(const sim::Octets& destination) const {
+  if (destination == kLimitedBroadcast) return &adapters_.front();
+  const auto found = std::find_if(adapters_.begin(), adapters_.end(), [&](const DemoAdapter& a) {
+    return SameNetwork(destination, a.address, a.mask);
+  });
+  return found == adapters_.end() ? nullptr : &*found;
+}
+
+bool DemoNetwork::reachesPc(const sim::Octets& destination) const {
+  return std::any_of(adapters_.begin(), adapters_.end(), [&](const DemoAdapter& a) {
+    return destination == a.address || IsBroadcastOf(destination, a.address, a.mask);
+  });
+}
+
+void DemoNetwork::SendDatagram(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) throw std::runtime_error("Invalid buffer");
+  const net::ParsedHost host = net::ParseRemoteHost(remoteHost_);
+  if (host.form != net::HostForm::Address) throw net::UDPSockError("Host Lookup Canceled");
+  if (host.address == 0) throw net::UDPSockError("Null Remote Address");
+  const sim::Octets destination = FromHostOrder(host.address);
+  const DemoAdapter* source = adapterReaching(destination);
+  // No adapter on that network and no route elsewhere: the datagram goes nowhere, and a
+  // real send says nothing about that either.
+  if (source == nullptr) return;
+  if (IsBroadcastOf(destination, source->address, source->mask))
+    deliver(sim::Bytes(bytes.begin(), bytes.end()), source->address, localPort_);
+  if (remotePort_ == kArtNetPort) toController(bytes, source->address, destination);
+}
+
+void DemoNetwork::toController(std::span<const std::uint8_t> bytes, const sim::Octets& from,
+                               const sim::Octets& destination) {
+  const sim::ControllerState& state = controller_.state();
+  if (destination != state.ip && !IsBroadcastOf(destination, state.ip, state.mask)) return;
+  fromController(controller_.receive(bytes, from, sim::Clock::now()));
+  wakeController();
+}
+
+void DemoNetwork::fromController(std::vector<sim::Outgoing> datagrams) {
+  for (sim::Outgoing& datagram : datagrams) {
+    if (reachesPc(datagram.toIp))
+      deliver(std::move(datagram.bytes), controller_.state().ip, kArtNetPort);
+  }
+}
+
+void DemoNetwork::deliver(sim::Bytes bytes, const sim::Octets& from, int fromPort) {
+  QTimer::singleShot(0, &context_, [this, bytes = std::move(bytes), from, fromPort] {
+    if (receiver_)
+      receiver_(static_cast<int>(bytes.size()), sim::DottedText(from), fromPort, bytes);
+  });
+}
+
+void DemoNetwork::wakeController() {
+  fromController(controller_.advance(sim::Clock::now()));
+  const std::optional<sim::TimePoint> next = controller_.nextWake();
+  if (!next) {
+    controllerClock_.stop();
+    return;
+  }
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - sim::Clock::now());
+  controllerClock_.start(std::max(wait, std::chrono::milliseconds(0)));
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "app/ProgramNetwork.h"
+#include "sim/Controller.h"
+
+namespace app {
+
+// The built-in demo: a simulated controller inside the program, on a network that exists
+// only in memory. The PC has two adapters, 192.168.1.88/24 and 2.0.0.88/8, the controller
+// stands at 192.168.1.100/24; datagrams go between them as on one cable, and the program
+// hears its own broadcasts as it does on a real network. No socket is opened and nothing
+// leaves the process, so anybody can try every command without hardware or rights.
+class DemoNetwork final : public ProgramNetwork,
+                          public session::DatagramPort,
+                          public session::AdapterSource {
+ public:
+  DemoNetwork();
+
+  session::DatagramPort& port() override { return *this; }
+  session::AdapterSource& adapters() override { return *this; }
+  void setReceiver(Receiver receiver) override { receiver_ = std::move(receiver); }
+  std::string titleNote() const override;
+
+  session::BindOutcome setLocalPort(int port) override;
+  void setRemoteHost(const std::string& host) override { remoteHost_ = host; }
+  void setRemotePort(int port) override { remotePort_ = port; }
+  // Fails as the real endpoint does for an empty buffer, a null address or a host name
+  // (the demo looks up no names); a destination that no adapter reaches is dropped.
+  void SendDatagram(std::span<const std::uint8_t> bytes) override;
+
+  std::vector<session::Adapter> ListAdapters() override;
+
+  const sim::Controller& controller() const { return controller_; }
+
+ private:
+  struct DemoAdapter {
+    sim::Octets address;
+    sim::Octets mask;
+  };
+
+  const DemoAdapter* adapterReaching(const sim::Octets& destination) const;
+  bool reachesPc(const sim::Octets& destination) const;
+  void toController(std::span<const std::uint8_t> bytes, const sim::Octets& from,
+                    const sim::Octets& destination);
+  void fromController(std::vector<sim::Outgoing> datagrams);
+  // Hands a datagram to the program from the event loop, as a socket would: never from
+  // inside the send that caused it.
+  void deliver(sim::Bytes bytes, const sim::Octets& from, int fromPort);
+  void wakeController();
+
+  std::vector<DemoAdapter> adapters_;
+  sim::Controller controller_;
+  Receiver receiver_;
+  std::string remoteHost_;
+  int remotePort_ = 6454;
+  int localPort_ = 0;
+  QObject context_;
+  QTimer controllerClock_;
+};
+
+}  // namespace app

@@ -1,0 +1,283 @@
+#include "sim/nodesim/Options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
+
+namespace nodesim {
+namespace {
+
+constexpr long kLastSerial = 99'999'999;
+
+std::uint32_t ToNumber(const sim::Octets& octets) {
+  return std::uint32_t{octets[0]} << 24 | std::uint32_t{octets[1]} << 16 |
+         std::uint32_t{octets[2]} << 8 | std::uint32_t{octets[3]};
+}
+
+sim::Octets FromNumber(std::uint32_t number) {
+  return {static_cast<std::uint8_t>(number >> 24), static_cast<std::uint8_t>(number >> 16),
+          static_cast<std::uint8_t>(number >> 8), static_cast<std::uint8_t>(number)};
+}
+
+// A whole decimal number within [low, high]; nothing for anything else, signs included.
+std::optional<long> Decimal(std::string_view text, long low, long high) {
+  long value = 0;
+  const char* end = text.data() + text.size();
+  if (text.empty() || text.front() == '-' || text.front() == '+') return std::nullopt;
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc{} || stop != end || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+sim::Octets Address(std::string_view option, const std::string& text) {
+  const std::optional<sim::Octets> octets = sim::ParseOctets(text);
+  if (!octets) throw OptionError(std::string(option) + " " + text + " is not an IPv4 address");
+  return *octets;
+}
+
+// A mask of 1 to 32 leading one bits: anything else cannot describe a network.
+sim::Octets Mask(const std::string& text) {
+  const sim::Octets mask = Address("--mask", text);
+  const std::uint32_t hostBits = ~ToNumber(mask);
+  if (hostBits == 0xFFFFFFFFu || (hostBits & (hostBits + 1)) != 0) {
+    throw OptionError("--mask " + text + " is not a network mask");
+  }
+  return mask;
+}
+
+sim::Octets MaskOfBits(long bits) {
+  return FromNumber(bits == 32 ? 0xFFFFFFFFu : ~(0xFFFFFFFFu >> bits));
+}
+
+// "IP/BITS": the address and the mask of its network prefix.
+std::optional<std::pair<sim::Octets, sim::Octets>> AddressWithPrefix(const std::string& text) {
+  const std::size_t slash = text.find('/');
+  const auto bits =
+      slash == std::string::npos ? std::nullopt : Decimal(text.substr(slash + 1), 1, 32);
+  const auto ip = sim::ParseOctets(text.substr(0, slash));
+  if (!bits || !ip) return std::nullopt;
+  return std::pair{*ip, MaskOfBits(*bits)};
+}
+
+// A controller's own address, with the mask of its network when "/BITS" follows it.
+struct At {
+  sim::Octets ip;
+  std::optional<sim::Octets> mask;
+};
+
+At AtAddress(const std::string& text) {
+  if (text.find('/') == std::string::npos) return {Address("--at", text), std::nullopt};
+  const auto prefixed = AddressWithPrefix(text);
+  if (!prefixed) throw OptionError("--at " + text + " is not IP or IP/MASKBITS");
+  return {prefixed->first, prefixed->second};
+}
+
+// The controller's own address must be one a host can have on the network it names.
+void CheckHostAddress(const sim::Octets& ip, const sim::Octets& mask) {
+  const std::uint32_t number = ToNumber(ip);
+  const std::uint32_t hostBits = ~ToNumber(mask);
+  const std::string text = sim::DottedText(ip);
+  if (number == 0 || ip[0] >= 224) throw OptionError("--at " + text + " is not a host address");
+  if (hostBits > 1 && (number & hostBits) == hostBits) {
+    throw OptionError("--at " + text + " is the broadcast address of its network");
+  }
+  if (hostBits > 1 && (number & hostBits) == 0) {
+    throw OptionError("--at " + text + " is the address of its network, not of a host");
+  }
+}
+
+sim::Tag TagNamed(const std::string& text) {
+  if (text == "korva") return sim::Tag::Korva;
+  if (text == "100001") return sim::Tag::Legacy100001;
+  if (text == "unknown") return sim::Tag::Unknown;
+  throw OptionError("--tag " + text + " is not one of korva, 100001, unknown");
+}
+
+long Serial(const std::string& text) {
+  const bool eightDigits = text.size() == 8 && std::all_of(text.begin(), text.end(), [](char c) {
+                             return c >= '0' && c <= '9';
+                           });
+  if (!eightDigits) throw OptionError("--serial " + text + " is not eight digits");
+  return *Decimal(text, 0, kLastSerial);
+}
+
+std::string SerialText(long serial) {
+  std::string digits = std::to_string(serial);
+  return std::string(8 - digits.size(), '0') + digits;
+}
+
+void Firmware(const std::string& text, sim::ControllerOptions& options) {
+  const std::size_t dot = text.find('.');
+  const auto major = Decimal(std::string_view(text).substr(0, dot), 0, 255);
+  const auto minor =
+      dot == std::string::npos ? std::nullopt : Decimal(text.substr(dot + 1), 0, 255);
+  if (!major || !minor) throw OptionError("--firmware " + text + " is not MAJOR.MINOR (4.36)");
+  options.firmwareMajor = static_cast<std::uint8_t>(*major);
+  options.firmwareMinor = static_cast<std::uint8_t>(*minor);
+}
+
+void Date(const std::string& text, sim::ControllerOptions& options) {
+  const auto year = text.size() == 7 && text[4] == '-'
+                        ? Decimal(std::string_view(text).substr(0, 4), 2000, 2255)
+                        : std::nullopt;
+  const auto month = year ? Decimal(std::string_view(text).substr(5), 1, 12) : std::nullopt;
+  if (!month) throw OptionError("--date " + text + " is not YEAR-MONTH from 2000-01 to 2255-12");
+  options.yearSince2000 = static_cast<std::uint8_t>(*year - 2000);
+  options.month = static_cast<std::uint8_t>(*month);
+}
+
+std::uint8_t WorkMode(const std::string& text) {
+  if (text == "node") return 0;
+  if (text == "server") return 1;
+  if (const auto index = Decimal(text, 0, 5)) return static_cast<std::uint8_t>(*index);
+  throw OptionError("--mode " + text + " is not node, server or an index from 0 to 5");
+}
+
+bool DhcpReplyAsF800(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  if (text.starts_with("0x")) text.erase(0, 2);
+  if (text == "9933") return false;
+  if (text == "f800") return true;
+  throw OptionError("--dhcp-reply " + text + " is not 9933 or f800");
+}
+
+void Factory(const std::string& text, sim::ControllerOptions& options) {
+  const auto prefixed = AddressWithPrefix(text);
+  if (!prefixed) throw OptionError("--factory " + text + " is not IP/MASKBITS (192.168.1.100/24)");
+  options.factoryIp = prefixed->first;
+  options.factoryMask = prefixed->second;
+}
+
+// The options that take a value, and the flags.
+const std::set<std::string_view> kWithValue{
+    "--at",    "--mask", "--tag",        "--serial",     "--firmware", "--date",
+    "--ports", "--mode", "--restart-ms", "--dhcp-reply", "--factory",  "--log-json"};
+const std::set<std::string_view> kFlags{"--quiet", "--help"};
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& arguments) {
+  Options result;
+  sim::ControllerOptions common;
+  std::vector<At> addresses;
+  long firstSerial = 0;
+  bool serialGiven = false;
+
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string name = arguments[i];
+    std::optional<std::string> value;
+    if (const std::size_t equals = name.find('=');
+        name.starts_with("--") && equals != std::string::npos) {
+      value = name.substr(equals + 1);
+      name.resize(equals);
+    }
+    if (kFlags.count(name) != 0) {
+      if (value) throw OptionError(name + " takes no value");
+      if (name == "--help") {
+        result.help = true;
+        return result;
+      }
+      result.quiet = true;
+      continue;
+    }
+    if (kWithValue.count(name) == 0) throw OptionError("unknown option " + arguments[i]);
+    if (!value) {
+      if (i + 1 == arguments.size()) throw OptionError(name + " needs a value");
+      value = arguments[++i];
+    }
+    const std::string& text = *value;
+    if (name == "--at") {
+      addresses.push_back(AtAddress(text));
+    } else if (name == "--mask") {
+      common.mask = Mask(text);
+    } else if (name == "--tag") {
+      common.tag = TagNamed(text);
+    } else if (name == "--serial") {
+      firstSerial = Serial(text);
+      serialGiven = true;
+    } else if (name == "--firmware") {
+      Firmware(text, common);
+    } else if (name == "--date") {
+      Date(text, common);
+    } else if (name == "--ports") {
+      const auto ports = Decimal(text, 2, 4);
+      if (!ports || *ports == 3) throw OptionError("--ports " + text + " is not 4 or 2");
+      common.ports = static_cast<int>(*ports);
+    } else if (name == "--mode") {
+      common.workMode = WorkMode(text);
+    } else if (name == "--restart-ms") {
+      const auto milliseconds = Decimal(text, 0, 3'600'000);
+      if (!milliseconds) {
+        throw OptionError("--restart-ms " + text + " is not a number of milliseconds");
+      }
+      common.restartTime = std::chrono::milliseconds(*milliseconds);
+    } else if (name == "--dhcp-reply") {
+      common.dhcpReplyAsF800 = DhcpReplyAsF800(text);
+    } else if (name == "--factory") {
+      Factory(text, common);
+    } else {
+      result.jsonLogPath = text;
+    }
+  }
+
+  if (!serialGiven) firstSerial = *Decimal(common.serial, 0, kLastSerial);
+  if (addresses.empty()) addresses.push_back({common.ip, std::nullopt});
+  const long count = static_cast<long>(addresses.size());
+  if (firstSerial + count - 1 > kLastSerial) {
+    throw OptionError("--serial " + SerialText(firstSerial) + " leaves no eight-digit serial for " +
+                      std::to_string(count) + " controllers");
+  }
+  std::set<sim::Octets> seen;
+  for (long index = 0; index < count; ++index) {
+    const At& at = addresses[static_cast<std::size_t>(index)];
+    sim::ControllerOptions controller = common;
+    controller.ip = at.ip;
+    controller.mask = at.mask.value_or(common.mask);
+    CheckHostAddress(controller.ip, controller.mask);
+    if (!seen.insert(at.ip).second) {
+      throw OptionError("--at " + sim::DottedText(at.ip) + " is given twice");
+    }
+    controller.serial = SerialText(firstSerial + index);
+    result.controllers.push_back(std::move(controller));
+  }
+  return result;
+}
+
+std::string UsageText() {
+  return R"(Usage: artnet-node-sim [OPTION]...
+Puts simulated Art-Net controllers on this host's network: each answers on UDP port 6454
+at its own address and takes in the broadcasts of its network.
+
+  --at IP[/BITS]      a controller at IP, an address of this host (repeatable; each is
+                      its own controller; default 192.168.1.100); /BITS gives this
+                      controller's network mask
+  --mask M            the network mask of the controllers without /BITS
+                      (default 255.255.255.0)
+  --tag T             identity in the NodeReport: korva, 100001 or unknown (default korva)
+  --serial DIGITS     eight-digit serial of the first controller; the next ones count up
+                      (default 00012345)
+  --firmware M.N      firmware version (default 4.36)
+  --date YYYY-MM      date of manufacture (default 2022-07)
+  --ports N           4 or 2 DMX ports (default 4)
+  --mode MODE         node, server, or a work mode index from 0 to 5 (default node)
+  --restart-ms N      how long a restart keeps a controller silent (default 3000)
+  --dhcp-reply CODE   OpCode of the DHCP status reply: 9933 or f800 (default 9933)
+  --factory IP/BITS   where a factory reset sends a controller (default: its --at
+                      address and --mask)
+  --log-json FILE     also write every received datagram to FILE, one JSON object a line
+  --quiet             no line per received datagram; restarts, address changes and
+                      errors are still logged
+  --help              this text
+
+Exit status: 0 when stopped by SIGINT or SIGTERM, 1 when the network cannot be used
+(an address not on this host, port 6454 taken), 2 for a bad command line.
+)";
+}
+
+}  // namespace nodesim

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "sim/Controller.h"
+#include "sim/nodesim/Timestamps.h"
+
+namespace nodesim {
+
+// One datagram as a controller received it, for the logs.
+struct Reception {
+  WallClock::time_point time;
+  sim::Octets controller{};  // the controller's address at the time
+  sim::Octets fromIp{};
+  int fromPort = 0;
+  std::span<const std::uint8_t> bytes;
+  std::string description;     // sim::Describe of the bytes
+  bool duringRestart = false;  // the controller was restarting and did not take it in
+};
+
+}  // namespace nodesim

@@ -1,0 +1,60 @@
+// The built-in demo as a newcomer meets it: the program finds the simulated controller
+// without any network, says in its title that it is a demo, and a command changes the
+// controller, which comes back with the new setting after its restart. A screenshot is
+// saved into the build folder for a look.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <filesystem>
+
+#include "ProgramDriving.h"
+#include "app/DemoNetwork.h"
+#include "app/SetupProgram.h"
+
+namespace {
+
+using namespace testing_support;
+
+// The sockets this process holds.
+int OpenSockets() {
+  int sockets = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const auto target = std::filesystem::read_symlink(entry.path(), error);
+    if (!error && target.string().rfind("socket:", 0) == 0) ++sockets;
+  }
+  return sockets;
+}
+
+TEST(Demo, FindsTheSimulatedControllerAndTakesACommandWithoutAnyNetwork) {
+  const int socketsBefore = OpenSockets();
+  auto network = std::make_unique<app::DemoNetwork>();
+  const app::DemoNetwork& demo = *network;
+  app::SetupProgram program(std::move(network));
+  program.start();
+  EXPECT_EQ(OpenSockets(), socketsBefore);
+
+  OperatorAtWindow technician;
+  ASSERT_TRUE(technician.waitFor(
+      [&] { return technician.text("ShowSN") == QStringLiteral("SN:12345"); }, 3000));
+  EXPECT_TRUE(Window("TForm1")->windowTitle().contains(QStringLiteral("演示模式")));
+  EXPECT_TRUE(technician.text("Label1").contains(QStringLiteral("Node节点模式")));
+
+  technician.click("Read");
+  ASSERT_FALSE(technician.text("Edit_ShortName").isEmpty());
+  technician.type("Edit_ShortName", QStringLiteral("Demo 舞台"));
+  technician.click("btnWriteBytes");
+  ASSERT_TRUE(technician.waitFor([&] { return !technician.messages.empty(); }, 1000));
+  EXPECT_EQ(technician.messages.front(), QStringLiteral(" 命令已发送！ "));
+  EXPECT_TRUE(demo.controller().restarting(sim::Clock::now()));
+
+  // Back after its restart, the controller answers the polls with its new name.
+  EXPECT_TRUE(technician.waitFor(
+      [&] { return technician.text("Label1").startsWith(QStringLiteral("Demo 舞台")); }, 8000));
+  EXPECT_EQ(OpenSockets(), socketsBefore);
+
+  const QString picture = QDir::current().absoluteFilePath(QStringLiteral("demo-window.png"));
+  EXPECT_TRUE(Window("TForm1")->grab().save(picture)) << picture.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// The command line of artnet-node-sim, read into the options of the controllers it makes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sim/nodesim/Options.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using nodesim::OptionError;
+using nodesim::ParseOptions;
+using sim::ControllerOptions;
+using sim::Octets;
+
+void ExpectSameOptions(const ControllerOptions& actual, const ControllerOptions& expected) {
+  EXPECT_EQ(actual.ip, expected.ip);
+  EXPECT_EQ(actual.mask, expected.mask);
+  EXPECT_EQ(actual.factoryIp, expected.factoryIp);
+  EXPECT_EQ(actual.factoryMask, expected.factoryMask);
+  EXPECT_EQ(actual.tag, expected.tag);
+  EXPECT_EQ(actual.serial, expected.serial);
+  EXPECT_EQ(actual.firmwareMajor, expected.firmwareMajor);
+  EXPECT_EQ(actual.firmwareMinor, expected.firmwareMinor);
+  EXPECT_EQ(actual.yearSince2000, expected.yearSince2000);
+  EXPECT_EQ(actual.month, expected.month);
+  EXPECT_EQ(actual.ports, expected.ports);
+  EXPECT_EQ(actual.workMode, expected.workMode);
+  EXPECT_EQ(actual.shortName, expected.shortName);
+  EXPECT_EQ(actual.longName, expected.longName);
+  EXPECT_EQ(actual.restartTime, expected.restartTime);
+  EXPECT_EQ(actual.dhcpReplyAsF800, expected.dhcpReplyAsF800);
+  EXPECT_EQ(actual.serverFramePeriod, expected.serverFramePeriod);
+}
+
+TEST(NodeSimOptionsTest, WithoutArgumentsOneControllerInTheFactoryStateOfTheModel) {
+  const nodesim::Options options = ParseOptions({});
+  ASSERT_EQ(options.controllers.size(), 1u);
+  ExpectSameOptions(options.controllers[0], ControllerOptions{});
+  EXPECT_FALSE(options.quiet);
+  EXPECT_FALSE(options.help);
+  EXPECT_EQ(options.jsonLogPath, "");
+}
+
+struct Accepted {
+  std::vector<std::string> arguments;
+  std::function<void(ControllerOptions&)> change;  // applied to the defaults
+};
+
+void PrintTo(const Accepted& row, std::ostream* out) {
+  for (const std::string& argument : row.arguments)
+    *out << argument << ' ';
+}
+
+class NodeSimAcceptedOptionTest : public testing::TestWithParam<Accepted> {};
+
+TEST_P(NodeSimAcceptedOptionTest, SetsItsField) {
+  ControllerOptions expected;
+  GetParam().change(expected);
+  const nodesim::Options options = ParseOptions(GetParam().arguments);
+  ASSERT_EQ(options.controllers.size(), 1u);
+  ExpectSameOptions(options.controllers[0], expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NodeSimAcceptedOptionTest,
+    testing::Values(Accepted{{"--at", "2.0.0.100"},
+                             [](auto& o) {
+                               o.ip = {2, 0, 0, 100};
+                             }},
+                    Accepted{{"--at", "2.0.0.100/8"},
+                             [](auto& o) {
+                               o.ip = {2, 0, 0, 100};
+                               o.mask = {255, 0, 0, 0};
+                             }},
+                    // A controller's own /BITS wins over --mask, wherever --mask stands.
+                    Accepted{{"--at", "2.0.0.100/8", "--mask", "255.255.0.0"},
+                             [](auto& o) {
+                               o.ip = {2, 0, 0, 100};
+                               o.mask = {255, 0, 0, 0};
+                             }},
+                    Accepted{{"--at=10.0.0.100"},
+                             [](auto& o) {
+                               o.ip = {10, 0, 0, 100};
+                             }},
+                    Accepted{{"--mask", "255.0.0.0"},
+                             [](auto& o) {
+                               o.mask = {255, 0, 0, 0};
+                             }},
+                    Accepted{{"--mask", "255.255.255.248"},
+                             [](auto& o) {
+                               o.mask = {255, 255, 255, 248};
+                             }},
+                    Accepted{{"--tag", "100001"}, [](auto& o) { o.tag = sim::Tag::Legacy100001; }},
+                    Accepted{{"--tag", "unknown"}, [](auto& o) { o.tag = sim::Tag::Unknown; }},
+                    Accepted{{"--tag", "korva"}, [](auto& o) { o.tag = sim::Tag::Korva; }},
+                    Accepted{{"--serial", "00000042"}, [](auto& o) { o.serial = "00000042"; }},
+                    Accepted{{"--firmware", "5.1"},
+                             [](auto& o) {
+                               o.firmwareMajor = 5;
+                               o.firmwareMinor = 1;
+                             }},
+                    Accepted{{"--firmware", "255.0"},
+                             [](auto& o) {
+                               o.firmwareMajor = 255;
+                               o.firmwareMinor = 0;
+                             }},
+                    Accepted{{"--date", "2023-11"},
+                             [](auto& o) {
+                               o.yearSince2000 = 23;
+                               o.month = 11;
+                             }},
+                    Accepted{{"--date", "2000-01"},
+                             [](auto& o) {
+                               o.yearSince2000 = 0;
+                               o.month = 1;
+                             }},
+                    Accepted{{"--ports", "2"}, [](auto& o) { o.ports = 2; }},
+                    Accepted{{"--ports", "4"}, [](auto& o) { o.ports = 4; }},
+                    Accepted{{"--mode", "server"}, [](auto& o) { o.workMode = 1; }},
+                    Accepted{{"--mode", "node"}, [](auto& o) { o.workMode = 0; }},
+                    Accepted{{"--mode", "5"}, [](auto& o) { o.workMode = 5; }},
+                    Accepted{{"--restart-ms", "200"}, [](auto& o) { o.restartTime = 200ms; }},
+                    Accepted{{"--restart-ms=0"}, [](auto& o) { o.restartTime = 0ms; }},
+                    Accepted{{"--dhcp-reply", "f800"}, [](auto& o) { o.dhcpReplyAsF800 = true; }},
+                    Accepted{{"--dhcp-reply", "0xF800"}, [](auto& o) { o.dhcpReplyAsF800 = true; }},
+                    Accepted{{"--dhcp-reply", "9933"}, [](auto& o) { o.dhcpReplyAsF800 = false; }},
+                    Accepted{{"--factory", "10.0.0.1/8"},
+                             [](auto& o) {
+                               o.factoryIp = Octets{10, 0, 0, 1};
+                               o.factoryMask = Octets{255, 0, 0, 0};
+                             }},
+                    Accepted{{"--factory", "192.168.1.100/23"},
+                             [](auto& o) {
+                               o.factoryIp = Octets{192, 168, 1, 100};
+                               o.factoryMask = Octets{255, 255, 254, 0};
+                             }},
+                    Accepted{{"--factory", "192.168.1.100/32"}, [](auto& o) {
+                               o.factoryIp = Octets{192, 168, 1, 100};
+                               o.factoryMask = Octets{255, 255, 255, 255};
+                             }}));
+
+TEST(NodeSimOptionsTest, EachAtIsAControllerOfItsOwnWithTheNextSerialAndTheSharedSettings) {
+  const nodesim::Options options =
+      ParseOptions({"--serial", "00000100", "--at", "192.168.1.100", "--ports", "2", "--at",
+                    "2.0.0.100", "--mask", "255.0.0.0", "--at", "10.0.0.100"});
+  const std::vector<std::pair<Octets, std::string>> expected{{{192, 168, 1, 100}, "00000100"},
+                                                             {{2, 0, 0, 100}, "00000101"},
+                                                             {{10, 0, 0, 100}, "00000102"}};
+  ASSERT_EQ(options.controllers.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ControllerOptions controller;
+    controller.ip = expected[i].first;
+    controller.serial = expected[i].second;
+    controller.ports = 2;
+    controller.mask = {255, 0, 0, 0};
+    ExpectSameOptions(options.controllers[i], controller);
+  }
+}
+
+TEST(NodeSimOptionsTest, ReadsTheLogChoicesAndHelp) {
+  const nodesim::Options options = ParseOptions({"--quiet", "--log-json", "/tmp/received.jsonl"});
+  EXPECT_TRUE(options.quiet);
+  EXPECT_EQ(options.jsonLogPath, "/tmp/received.jsonl");
+  EXPECT_TRUE(ParseOptions({"--ports", "2", "--help"}).help);
+}
+
+struct Refused {
+  std::vector<std::string> arguments;
+  std::string reason;  // a part of the one-line message
+};
+
+void PrintTo(const Refused& row, std::ostream* out) {
+  for (const std::string& argument : row.arguments)
+    *out << argument << ' ';
+}
+
+class NodeSimRefusedOptionTest : public testing::TestWithParam<Refused> {};
+
+TEST_P(NodeSimRefusedOptionTest, IsRefusedWithOneLineThatSaysWhy) {
+  try {
+    ParseOptions(GetParam().arguments);
+    ADD_FAILURE() << "accepted";
+  } catch (const OptionError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NodeSimRefusedOptionTest,
+    testing::Values(Refused{{"--bogus"}, "unknown option --bogus"},
+                    Refused{{"192.168.1.100"}, "unknown option 192.168.1.100"},
+                    Refused{{"--at"}, "--at needs a value"},
+                    Refused{{"--quiet=yes"}, "--quiet takes no value"},
+                    Refused{{"--at", "192.168.1"}, "--at 192.168.1 is not an IPv4 address"},
+                    Refused{{"--at", "192.168.1.256"}, "not an IPv4 address"},
+                    Refused{{"--at", "2.0.0.100/0"}, "--at 2.0.0.100/0 is not IP or IP/MASKBITS"},
+                    Refused{{"--at", "2.0.0.100/"}, "--at 2.0.0.100/ is not IP or IP/MASKBITS"},
+                    Refused{{"--at", "2.255.255.255/8"}, "broadcast address"},
+                    Refused{{"--at", "0.0.0.0"}, "not a host address"},
+                    Refused{{"--at", "224.0.0.1"}, "not a host address"},
+                    Refused{{"--at", "192.168.1.255"}, "broadcast address"},
+                    Refused{{"--at", "2.255.255.255", "--mask", "255.0.0.0"}, "broadcast address"},
+                    Refused{{"--at", "192.168.1.0"}, "address of its network"},
+                    Refused{{"--at", "192.168.1.100", "--at", "192.168.1.100"}, "given twice"},
+                    Refused{{"--mask", "255.0.255.0"}, "not a network mask"},
+                    Refused{{"--mask", "0.0.0.0"}, "not a network mask"},
+                    Refused{{"--tag", "KORVA"}, "--tag KORVA"},
+                    Refused{{"--serial", "1234567"}, "not eight digits"},
+                    Refused{{"--serial", "1234567a"}, "not eight digits"},
+                    Refused{{"--serial", "99999999", "--at", "192.168.1.100", "--at", "2.0.0.100"},
+                            "no eight-digit serial for 2 controllers"},
+                    Refused{{"--firmware", "4"}, "--firmware 4"},
+                    Refused{{"--firmware", "4.256"}, "--firmware 4.256"},
+                    Refused{{"--firmware", "4.-1"}, "--firmware 4.-1"},
+                    Refused{{"--date", "2022-13"}, "--date 2022-13"},
+                    Refused{{"--date", "1999-12"}, "--date 1999-12"},
+                    Refused{{"--date", "2022-7"}, "--date 2022-7"},
+                    Refused{{"--ports", "3"}, "--ports 3"}, Refused{{"--ports", "1"}, "--ports 1"},
+                    Refused{{"--mode", "6"}, "--mode 6"}, Refused{{"--mode", "dmx"}, "--mode dmx"},
+                    Refused{{"--restart-ms", "-1"}, "--restart-ms -1"},
+                    Refused{{"--restart-ms", "3s"}, "--restart-ms 3s"},
+                    Refused{{"--dhcp-reply", "9934"}, "--dhcp-reply 9934"},
+                    Refused{{"--factory", "10.0.0.1"}, "--factory 10.0.0.1"},
+                    Refused{{"--factory", "10.0.0.1/33"}, "--factory 10.0.0.1/33"},
+                    Refused{{"--factory", "10.0.0/8"}, "--factory 10.0.0/8"}));
+
+}  // namespace
