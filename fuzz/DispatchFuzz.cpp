@@ -43,7 +43,8 @@ session::MainSession& Session() {
 
 }  // namespace
 
-// First byte: which sender, and what else happens; the rest is the datagram.
+// First byte: which sender, and what else happens; the rest is the datagram. The seeds in
+// corpus/dispatch, written by MakeCorpus.cpp, have the same form.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   session::MainSession& session = Session();

@@ -2,13 +2,17 @@
 # Makes sure the Debian packages the project needs are installed. As root it installs
 # what is missing with apt-get; otherwise it prints the one apt-get line to run and stops.
 #   scripts/deps.sh          what building and running the program needs
-#   scripts/deps.sh test     that, and what the tests need
+#   scripts/deps.sh package  that, and what building and checking the Debian package needs
+#   scripts/deps.sh test     all of that, and what the tests need
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-wqy-microhei)
+if [ "${1:-}" = package ] || [ "${1:-}" = test ]; then
+  packages+=(librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream)
+fi
 if [ "${1:-}" = test ]; then
-  packages+=(iproute2 util-linux tshark clang libclang-rt-14-dev)
+  packages+=(iproute2 util-linux tshark clang libclang-rt-14-dev llvm-14)
 fi
 
 missing=()

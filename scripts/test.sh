@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the project twice (optimised, and with AddressSanitizer
-# and UndefinedBehaviorSanitizer) and runs every test of both builds; then feeds the receive
-# dispatcher arbitrary datagrams for a while (libFuzzer, with both sanitizers).
+# and UndefinedBehaviorSanitizer) and runs every test of both builds; then feeds the parsers
+# of what comes from outside (the receive dispatcher, the destination text, the GBK decoder)
+# arbitrary input for a while (libFuzzer, with both sanitizers); last builds the Debian
+# package as a packager would and checks it.
 #
 # The tests run inside a private network namespace: nothing they send can leave this
 # machine. The tests that need a network build their own lab inside it (tools/netlab).
@@ -17,15 +19,36 @@ done
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Without the symbolizer a sanitizer report or a fuzzer crash shows bare addresses. Debian's
+# llvm-14 installs it under this path; the plain name on PATH comes from another package.
+export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 for preset in default asan; do
   echo "== tests of the $preset build"
   scripts/in-private-netns.sh ctest --preset "$preset" -j "$jobs"
 done
 
-echo "== fuzzing the receive dispatcher"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
-corpus="$(mktemp -d)"
-trap 'rm -rf "$corpus"' EXIT
-scripts/in-private-netns.sh build/fuzz/fuzz/dispatch_fuzz -max_total_time=30 -max_len=600 \
-  -print_final_stats=1 "$corpus"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+# Each target starts from the seeds in fuzz/corpus/TARGET. libFuzzer writes the inputs it
+# finds into the first folder it is given: that is an empty scratch folder, so the seeds in
+# the repository stay as they are. An input that fails is kept as build/fuzz/TARGET-crash-*.
+fuzz() {
+  local target="$1" seconds="$2" max_len="$3"
+  echo "== fuzzing $target for $seconds s"
+  mkdir "$scratch/$target"
+  scripts/in-private-netns.sh "build/fuzz/fuzz/${target}_fuzz" -max_total_time="$seconds" \
+    -max_len="$max_len" -print_final_stats=1 -artifact_prefix="build/fuzz/$target-" \
+    "$scratch/$target" "fuzz/corpus/$target"
+}
+# Longest inputs: datagrams up to 600 bytes (an ArtDmx has 530), destination texts past
+# their 127 counted characters, names up to twice the long name's 64 bytes.
+fuzz dispatch 30 600
+fuzz remote_host 10 300
+fuzz gbk 10 128
+
+# The plain Release build a packager runs, as the Debian package: it must build without a
+# warning, and the package must pass the packagers' own checks.
+echo "== the Debian package"
+scripts/check-package.sh

@@ -33,7 +33,7 @@ void SetupProgram::start() {
 
 void SetupProgram::NMUDP1DataReceived(int NumberBytes, const std::string& FromIP, int Port,
                                       std::span<const std::uint8_t> bytes) {
-  reactions_.run([&] { session_.DispatchDatagram(NumberBytes, FromIP, Port, bytes); });
+  reactions_.runRenderingSoon([&] { session_.DispatchDatagram(NumberBytes, FromIP, Port, bytes); });
 }
 
 void SetupProgram::render() {

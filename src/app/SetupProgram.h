@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/ProgramNetwork.h"
+#include "artnet/UniverseStore.h"
 #include "dmx/DmxTools.h"
 #include "session/Clock.h"
 #include "session/MainSession.h"
@@ -30,6 +31,10 @@ class SetupProgram {
 
   // Shows the main window and, once it is up, tells what start-up could not do.
   void start();
+
+  // The DMX levels the session has taken in, for tests that check what reached the store
+  // behind the windows (the monitor shows only one universe at a time).
+  const artnet::UniverseStore& universeStore() const { return session_.universeStore; }
 
  private:
   void NMUDP1DataReceived(int NumberBytes, const std::string& FromIP, int Port,

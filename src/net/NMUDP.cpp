@@ -182,12 +182,19 @@ std::optional<std::uint32_t> NMUDP::TryResolveRemoteHost() {
   return std::nullopt;
 }
 
-// Reads every datagram queued, so that one notification clears a burst. Each datagram is
-// read and stored before OnDataReceived runs, and nothing read before the call is used
-// after it: a handler that runs a nested event loop gets further datagrams delivered
-// from inside that loop, and this loop then finds the queue emptied by them.
+// Reads what is queued for up to kLongestReadPerNotification, then returns to the event
+// loop even when more is waiting: under a sustained flood the queue never empties, and
+// reading until it did would starve the window's timers, input and painting. The notifier
+// is level-triggered, so it fires again at once for the rest, in order. The bound is time,
+// not a count, so that it holds however long the handling of each datagram takes.
+//
+// Each datagram is read and stored before OnDataReceived runs, and nothing read before
+// the call is used after it: a handler that runs a nested event loop gets further
+// datagrams delivered from inside that loop, and this loop then finds the queue emptied
+// by them.
 void NMUDP::ReceivePending() {
-  for (;;) {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestReadPerNotification;
+  do {
     sockaddr_in from{};
     socklen_t fromLength = sizeof from;
     // MSG_TRUNC makes the kernel return the datagram's real length even when it is cut.
@@ -206,7 +213,7 @@ void NMUDP::ReceivePending() {
     if (OnDataReceived) {
       OnDataReceived(receivedCount_, FormatIPv4(from.sin_addr), ntohs(from.sin_port));
     }
-  }
+  } while (std::chrono::steady_clock::now() < deadline);
 }
 
 int NMUDP::ReadDatagram(std::span<std::uint8_t> destination) const {

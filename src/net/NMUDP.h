@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,6 +28,9 @@ class NMUDP final : public session::DatagramPort {
  public:
   // Largest datagram delivered whole; a longer one is reported with a count of -1.
   static constexpr std::size_t kReceiveBufferSize = 2048;
+  // Longest the endpoint goes on reading datagrams on one readability notification before
+  // it returns to the event loop; the notifier fires again at once for what is queued.
+  static constexpr std::chrono::milliseconds kLongestReadPerNotification{10};
 
   // Creates the socket (not yet bound). Throws UDPSockError("Unknown Error No. <errno>")
   // when the system refuses one.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ enum class Colour {
   DesktopBackground,  // the system's desktop colour
 };
 
+// Bytes in another encoding that an edit's text was decoded from, and that text.
+struct DecodedBytes {
+  std::string bytes;
+  std::string text;
+};
+
 // A single-line edit. A change of its text, by the operator or by the program, runs its
 // change handler, as the toolkit's edit does.
 struct EditModel {
@@ -23,11 +30,28 @@ struct EditModel {
   bool visible = true;
   Colour fontColour = Colour::Default;
   std::function<void()> onChange{};
+  // Set when the program filled the edit from bytes in another encoding (setDecodedText):
+  // a name read from a controller, in GBK. Bytes that are not valid GBK (another program's
+  // name, a character cut at the end of its field) show as U+FFFD, from which no encoding
+  // gets them back, so they are kept here. The window writes only `text`: once the operator
+  // edits it, the bytes no longer match it and untouchedBytes() gives nothing.
+  std::optional<DecodedBytes> decodedFrom{};
 
   void setText(std::string value) {
     if (value == text) return;
     text = std::move(value);
     if (onChange) onChange();
+  }
+
+  // Shows `decoded`, the text of `bytes`, and keeps the bytes.
+  void setDecodedText(std::string bytes, std::string decoded) {
+    decodedFrom = DecodedBytes{std::move(bytes), decoded};
+    setText(std::move(decoded));
+  }
+
+  // The bytes the text was decoded from, while the text is still exactly what they gave.
+  const std::string* untouchedBytes() const {
+    return decodedFrom && decodedFrom->text == text ? &decodedFrom->bytes : nullptr;
   }
 };
 

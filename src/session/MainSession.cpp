@@ -43,7 +43,7 @@ void MainSession::FormCreate() {
   const BindOutcome bind = NMUDP1.setLocalPort(artnet::kArtNetPort);
   if (!bind.bound) {
     std::string notice(texts::kPortInUse);
-    if (!bind.holder.empty()) notice += "\n" + std::string(texts::kPortHolder) + bind.holder;
+    if (!bind.holder.empty()) notice.append("\n").append(texts::kPortHolder).append(bind.holder);
     startupNotice_ = notice;
   }
 

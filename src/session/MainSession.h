@@ -118,7 +118,7 @@ class MainSession {
   bool IsOwnAddress(const std::string& address) const;
   void TakeDhcpStatusReply(const std::string& FromIP, std::span<const std::uint8_t> datagram);
   void CheckOctet(EditModel& edit, const OctetRule& rule);
-  bool NameFits(const std::string& name, std::size_t limit, std::string_view tooLong,
+  bool NameFits(const EditModel& name, std::size_t limit, std::string_view tooLong,
                 std::string& gbk);
   void ComposeManualAddress();
   // Sends a copy of `bytes` to `destination`, port 6454.

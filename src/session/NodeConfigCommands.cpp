@@ -20,8 +20,10 @@ std::span<const std::uint8_t> AsBytes(const std::string& text) {
   return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
-std::string NameText(std::span<const std::uint8_t> field) {
-  return text::GbkToUtf8(artnet::ZeroTerminated(field));
+// Fills a name edit from a name field of the reply: the bytes up to the first zero.
+void ShowName(EditModel& edit, std::span<const std::uint8_t> field) {
+  const auto name = artnet::ZeroTerminated(field);
+  edit.setDecodedText(std::string(name.begin(), name.end()), text::GbkToUtf8(name));
 }
 
 }  // namespace
@@ -34,9 +36,12 @@ void MainSession::Edit_LongNameChange() {
   panel.LongName_cnt.text = std::to_string(text::GbkByteCount(panel.Edit_LongName.text));
 }
 
-bool MainSession::NameFits(const std::string& name, std::size_t limit, std::string_view tooLong,
+bool MainSession::NameFits(const EditModel& name, std::size_t limit, std::string_view tooLong,
                            std::string& gbk) {
-  const auto encoded = text::Utf8ToGbk(name);
+  // A name read from the controller and left as it was goes back as the bytes it came as,
+  // even when they are not valid GBK and its text could not be encoded.
+  const std::string* untouched = name.untouchedBytes();
+  const auto encoded = untouched ? std::optional(*untouched) : text::Utf8ToGbk(name.text);
   if (!encoded) {
     operator_.tell(texts::kNameNotGbk, texts::kHint);
     return false;
@@ -63,12 +68,12 @@ void MainSession::btnWriteBytesClick() {
   // A refused name stops the command, but what was written before it stays in the image
   // and goes out with the next command that does not overwrite it.
   std::string longName;
-  if (!NameFits(panel.Edit_LongName.text, kLongNameLimit, texts::kLongNameTooLong, longName)) {
+  if (!NameFits(panel.Edit_LongName, kLongNameLimit, texts::kLongNameTooLong, longName)) {
     return;
   }
   configPacket.writeLongName(AsBytes(longName));
   std::string shortName;
-  if (!NameFits(panel.Edit_ShortName.text, kShortNameLimit, texts::kShortNameTooLong, shortName)) {
+  if (!NameFits(panel.Edit_ShortName, kShortNameLimit, texts::kShortNameTooLong, shortName)) {
     return;
   }
   configPacket.writeShortName(AsBytes(shortName));
@@ -84,8 +89,8 @@ void MainSession::ReadClick() {
     return;
   }
   const PollReplyBuffer& reply = pollReplyBuffer;
-  panel.Edit_LongName.setText(NameText(reply.view(PollReplyBuffer::LongName)));
-  panel.Edit_ShortName.setText(NameText(reply.view(PollReplyBuffer::ShortName)));
+  ShowName(panel.Edit_LongName, reply.view(PollReplyBuffer::LongName));
+  ShowName(panel.Edit_ShortName, reply.view(PollReplyBuffer::ShortName));
   for (std::size_t port = 0; port < 4; ++port) {
     panel.inPorts()[port]->setIndex(reply.view(PollReplyBuffer::SwIn)[port] & 0x0F);
     panel.outPorts()[port]->setIndex(reply.view(PollReplyBuffer::SwOut)[port] & 0x0F);

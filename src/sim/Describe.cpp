@@ -67,7 +67,9 @@ std::string Printable(std::span<const std::uint8_t> gbk) {
 }
 
 std::string Quoted(std::span<const std::uint8_t> gbk) {
-  return "\"" + Printable(gbk) + "\"";
+  std::string quoted = "\"";
+  quoted.append(Printable(gbk)).append("\"");
+  return quoted;
 }
 
 // Four port address bytes of a reply, low 4 bits each: "0,1,2,3".

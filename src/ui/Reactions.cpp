@@ -6,9 +6,23 @@
 namespace ui {
 
 Reactions::Reactions(session::Operator& person, std::string errorCaption)
-    : operator_(person), errorCaption_(std::move(errorCaption)) {}
+    : operator_(person), errorCaption_(std::move(errorCaption)) {
+  renderSoon_.setSingleShot(true);
+  renderSoon_.setInterval(0);
+  QObject::connect(&renderSoon_, &QTimer::timeout, [this] { render(); });
+}
 
 void Reactions::run(const std::function<void()>& reaction) noexcept {
+  react(reaction);
+  render();
+}
+
+void Reactions::runRenderingSoon(const std::function<void()>& reaction) noexcept {
+  react(reaction);
+  if (!renderSoon_.isActive()) renderSoon_.start();
+}
+
+void Reactions::react(const std::function<void()>& reaction) noexcept {
   std::optional<std::string> failure;
   try {
     reaction();
@@ -19,6 +33,11 @@ void Reactions::run(const std::function<void()>& reaction) noexcept {
     failure = "";
   }
   if (failure) operator_.tell(*failure, errorCaption_);
+}
+
+void Reactions::render() {
+  // What is rendered now needs no second render later.
+  renderSoon_.stop();
   if (render_) render_();
 }
 

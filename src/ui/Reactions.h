@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <functional>
 #include <string>
 
@@ -16,11 +17,20 @@ class Reactions {
 
   void setRender(std::function<void()> render) { render_ = std::move(render); }
   void run(const std::function<void()>& reaction) noexcept;
+  // As run, but the windows render when the event loop next comes round rather than at
+  // once. Reactions that arrive in a burst, such as a flood of datagrams, then render once
+  // between them instead of once each: rendering the three windows costs several times
+  // what taking in one datagram does.
+  void runRenderingSoon(const std::function<void()>& reaction) noexcept;
 
  private:
+  void react(const std::function<void()>& reaction) noexcept;
+  void render();
+
   session::Operator& operator_;
   std::string errorCaption_;
   std::function<void()> render_;
+  QTimer renderSoon_;
 };
 
 }  // namespace ui

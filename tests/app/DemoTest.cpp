@@ -4,12 +4,12 @@
 // saved into the build folder for a look.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <filesystem>
 
 #include "ProgramDriving.h"
 #include "app/DemoNetwork.h"
 #include "app/SetupProgram.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -53,8 +53,7 @@ TEST(Demo, FindsTheSimulatedControllerAndTakesACommandWithoutAnyNetwork) {
       [&] { return technician.text("Label1").startsWith(QStringLiteral("Demo 舞台")); }, 8000));
   EXPECT_EQ(OpenSockets(), socketsBefore);
 
-  const QString picture = QDir::current().absoluteFilePath(QStringLiteral("demo-window.png"));
-  EXPECT_TRUE(Window("TForm1")->grab().save(picture)) << picture.toStdString();
+  SaveScreenshot(*Window("TForm1"), "demo-window.png");
 }
 
 }  // namespace

@@ -235,12 +235,23 @@ TEST_F(EndToEnd, ChaseAndConsoleArriveWithTheirUniversesAndSequence) {
     EXPECT_GE(node->linesWith("uni=" + std::to_string(universe) + " seq=").size(), 3u) << universe;
   }
 
-  technician->click("SpeedBut_Scr");
+  // The console: universe 0, one Sequence after the other (its rate is measured on the
+  // wire by the program's own lab test). The chase's last packets are logged first.
+  QTest::qWait(200);
   const std::size_t before = node->linesWith("ArtDmx").size();
-  QTest::qWait(1000);
   technician->click("SpeedBut_Scr");
-  const std::size_t frames = node->linesWith("ArtDmx").size() - before;
-  EXPECT_NEAR(static_cast<double>(frames), 40.0, 4.0);
+  ASSERT_TRUE(NodeLogged("ArtDmx", before + 20));
+  technician->click("SpeedBut_Scr");
+  const std::vector<std::string> frames = node->linesWith("ArtDmx");
+  int previous = -1;
+  for (std::size_t i = before; i < frames.size(); ++i) {
+    EXPECT_NE(frames[i].find("uni=0 "), std::string::npos) << frames[i];
+    const int sequence = std::stoi(frames[i].substr(frames[i].find("seq=") + 4));
+    if (previous >= 0) {
+      EXPECT_EQ(sequence, previous == 255 ? 1 : previous + 1) << frames[i];
+    }
+    previous = sequence;
+  }
 }
 
 // A controller in server mode sends what its inputs receive; the monitor shows it.

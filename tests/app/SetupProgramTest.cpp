@@ -270,8 +270,9 @@ TEST(SetupProgram, SendsTheChaseAsSixteenUniversesPerTickAtTheSetPeriod) {
     ASSERT_EQ(ticks[t].size(), 16u);
     for (std::size_t u = 0; u < 16; ++u)
       EXPECT_EQ(ticks[t][u].universe, u);
-    // A tick's 16 packets leave together, far inside the period.
-    EXPECT_LT(Seconds(ticks[t].back().arrived - ticks[t].front().arrived), 0.01);
+    // A tick's 16 packets leave together, well inside the period (no pause between them;
+    // a loaded machine may still hold the sender back for a while).
+    EXPECT_LT(Seconds(ticks[t].back().arrived - ticks[t].front().arrived), 0.05);
   }
   const double period =
       Seconds(ticks[ticks.size() - 2].front().arrived - ticks.front().front().arrived) /

@@ -4,18 +4,16 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "artnet/ArtPollPacket.h"
 #include "artnet/DmxPacket.h"
 #include "artnet/PollReplyBuffer.h"
+#include "support/Tshark.h"
 
 namespace {
 
@@ -63,30 +61,19 @@ void WritePcap(const std::filesystem::path& path, const std::vector<Bytes>& payl
 }
 
 std::vector<std::string> Decode(const std::filesystem::path& capture) {
-  const std::string command =
-      "tshark -r '" + capture.string() +
-      "' -d udp.port==6454,artnet -T fields -E separator='|'"
-      " -e artnet.header.opcode -e artnet.header.protver -e artnet.poll.talktome"
-      " -e artnet.poll_reply.ip_address -e artnet.poll_reply.port_nr"
-      " -e artnet.poll_reply.num_ports -e artnet.poll_reply.swout_4"
-      " -e artnet.poll_reply.bind_ip_address -e artnet.output.sequence"
-      " -e artnet.output.universe -e artnet.output.length -e _ws.malformed"
-      " -e _ws.expert.severity 2>/dev/null";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::vector<std::string> lines;
-  std::array<char, 4096> line{};
-  while (pipe && std::fgets(line.data(), static_cast<int>(line.size()), pipe.get())) {
-    std::string text(line.data());
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    lines.push_back(text);
-  }
-  return lines;
+  return testing_support::TsharkFields(
+      capture,
+      {"artnet.header.opcode", "artnet.header.protver", "artnet.poll.talktome",
+       "artnet.poll_reply.ip_address", "artnet.poll_reply.port_nr", "artnet.poll_reply.num_ports",
+       "artnet.poll_reply.swout_4", "artnet.poll_reply.bind_ip_address", "artnet.output.sequence",
+       "artnet.output.universe", "artnet.output.length", "_ws.malformed", "_ws.expert.severity"});
 }
 
 TEST(WiresharkDecoding, ReadsArtPollOwnReplyAndArtDmxWithoutComplaint) {
-  if (std::system("command -v tshark >/dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "tshark is not installed (scripts/deps.sh test installs it)";
-  }
+  // The test command installs tshark: a missing one is a broken set-up, not a reason to
+  // pass without checking.
+  ASSERT_EQ(std::system("command -v tshark >/dev/null 2>&1"), 0)
+      << "tshark is not installed (scripts/deps.sh test installs it)";
   artnet::ArtPollPacket poll;
   poll.fill();
   artnet::PollReplyBuffer reply;

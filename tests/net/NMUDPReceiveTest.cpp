@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
@@ -91,7 +92,7 @@ TEST_F(NMUDPReceive, ReadDatagramCopiesNoMoreThanTheDestinationHolds) {
 }
 
 // The GUI thread may be busy (a repaint, a pause of the test pattern) while a controller
-// streams ArtDmx: the kernel must queue the burst, and one notification must read it all.
+// streams ArtDmx: the kernel must queue the burst, and all of it must be delivered.
 TEST_F(NMUDPReceive, BurstWhileTheGuiThreadIsBlockedIsDeliveredWhole) {
   constexpr int kDatagrams = 5000;
   constexpr std::size_t kArtDmxSize = 530;
@@ -123,6 +124,45 @@ TEST_F(NMUDPReceive, BurstWhileTheGuiThreadIsBlockedIsDeliveredWhole) {
     const Reception& r = received[static_cast<std::size_t>(i)];
     ASSERT_EQ(r.numberBytes, static_cast<int>(kArtDmxSize)) << "datagram " << i;
     ASSERT_EQ(r.bytes[0] << 8 | r.bytes[1], i) << "out of order";
+  }
+}
+
+// A flood must not hold the GUI thread: after reading for a bounded time the endpoint goes
+// back to the event loop, so that timers, input and painting run between batches, and the
+// notifier brings the rest. Every datagram is still delivered, once and in order.
+TEST_F(NMUDPReceive, QueueIsReadInBatchesWithTheEventLoopRunningBetween) {
+  // Each delivery here takes at least a millisecond, so a batch holds no more than this.
+  constexpr auto kPerDelivery = 1ms;
+  constexpr int kMostPerBatch = NMUDP::kLongestReadPerNotification / kPerDelivery + 1;
+  constexpr int kDatagrams = 4 * kMostPerBatch;
+  std::optional<std::size_t> deliveredWhenTheLoopRan;
+  udp.OnDataReceived = [&, record = udp.OnDataReceived](int numberBytes, const std::string& fromIp,
+                                                        int port) {
+    record(numberBytes, fromIp, port);
+    if (received.size() == 1) {
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(), [&] { deliveredWhenTheLoopRan = received.size(); },
+          Qt::QueuedConnection);
+    }
+    std::this_thread::sleep_for(kPerDelivery);
+  };
+  // The whole queue is there before the endpoint hears of the first datagram.
+  for (int i = 0; i < kDatagrams; ++i) {
+    SendFromNode(std::vector<std::uint8_t>{static_cast<std::uint8_t>(i)});
+  }
+  std::this_thread::sleep_for(50ms);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() >= kDatagrams; }, 3000))
+      << received.size() << " of " << kDatagrams << " delivered";
+  QTest::qWait(20);
+  ASSERT_TRUE(deliveredWhenTheLoopRan);
+  // The first notification's batch, and at most one more from the same pass of the loop.
+  EXPECT_LE(*deliveredWhenTheLoopRan, static_cast<std::size_t>(2 * kMostPerBatch));
+  ASSERT_EQ(received.size(), static_cast<std::size_t>(kDatagrams));
+  for (int i = 0; i < kDatagrams; ++i) {
+    ASSERT_EQ(received[static_cast<std::size_t>(i)].bytes,
+              std::vector<std::uint8_t>{static_cast<std::uint8_t>(i)})
+        << "datagram " << i;
   }
 }
 

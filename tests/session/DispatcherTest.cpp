@@ -13,78 +13,7 @@ class DispatcherTest : public SessionTest {
     Start();
     TakeSent();
   }
-
-  // An ArtDmx with the given Sequence, SubUni, Net and length, full of the level 0x42.
-  static Bytes Dmx(std::uint8_t sequence, std::uint8_t subUni, std::uint8_t net, int length) {
-    return ArtNet(artnet::OpDmx,
-                  Concat({Bytes{0x00, 0x0E, sequence, 0x00, subUni, net,
-                                static_cast<std::uint8_t>(length >> 8),
-                                static_cast<std::uint8_t>(length & 0xFF)},
-                          Repeat(0x42, static_cast<std::size_t>(std::min(length, 512)))}));
-  }
-
-  bool UniverseHolds(std::uint8_t universe, std::uint8_t level) {
-    const auto levels = session.universeStore.universe(universe);
-    return std::all_of(levels.begin(), levels.end(), [&](std::uint8_t l) { return l == level; });
-  }
 };
-
-TEST_F(DispatcherTest, ValidDatagramRecordsItsSenderAndTheLink) {
-  Receive(ArtNet(0x1234), "192.168.1.100");
-  EXPECT_EQ(session.panel.IP_InPut.text, "192.168.1.100");
-  EXPECT_EQ(session.panel.IP_InPut.fontColour, session::Colour::Red);
-  EXPECT_EQ(session.state.targetIpText, "192.168.1.100");
-  EXPECT_EQ(session.state.linkState, LinkState::TrafficSeen);
-  EXPECT_EQ(session.panel.Label2.text, "0");  // written, not counted while searching
-  EXPECT_TRUE(port.sent.empty());
-}
-
-TEST_F(DispatcherTest, DatagramsFailingSizeOrHeaderTestAreDropped) {
-  struct Case {
-    const char* name;
-    Bytes datagram;
-    int numberBytes;
-  };
-  const Bytes poll = ArtPollFromConsole();
-  const Case cases[] = {
-      {"byte seven not zero", Hex("41 72 74 2D 4E 65 74 20 00 20 00 0E"), 12},
-      {"not Art-Net", Hex("41 72 74 2D 6E 65 74 00 00 20 00 0E"), 12},
-      {"nine bytes", Hex("41 72 74 2D 4E 65 74 00 00"), 9},
-      {"failed receive", poll, -1},
-      {"longer than the buffer", poll, 2049},
-      {"count below what the buffer holds", poll, 9},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    session.DispatchDatagram(c.numberBytes, "192.168.1.100", 6454, c.datagram);
-    EXPECT_EQ(session.state.linkState, LinkState::NoTraffic);
-    EXPECT_EQ(session.state.targetIpText, "192.168.1.100");
-    EXPECT_TRUE(port.sent.empty());
-  }
-}
-
-TEST_F(DispatcherTest, OwnArtPollIsNotAnsweredAnotherConsolesIs) {
-  ASSERT_EQ(session.panel.Sel_IP.text(), kPcAddress);
-  Receive(ArtPollFromConsole(), kPcAddress);
-  EXPECT_TRUE(port.sent.empty());
-
-  Receive(ArtPollFromConsole(), "192.168.1.50");
-  const auto answers = TakeSent();
-  ASSERT_EQ(answers.size(), 1u);
-  EXPECT_EQ(answers[0].host, "192.168.1.50");
-  EXPECT_EQ(answers[0].port, 6454);
-  PollReplyBuffer own;
-  BuildOwnPollReply(own, {192, 168, 1, 166});
-  EXPECT_TRUE(SameBytes(answers[0].bytes, own.bytes()));
-}
-
-TEST_F(DispatcherTest, AnswerLeavesTheRemotePortAsEverySendBeforeLeftIt) {
-  const int writesBefore = port.remotePortWrites;
-  Receive(ArtPollFromConsole(), "2.0.0.10");
-  EXPECT_EQ(port.remotePortWrites, writesBefore);
-  ASSERT_EQ(port.sent.size(), 1u);
-  EXPECT_EQ(port.sent[0].port, 6454);
-}
 
 TEST_F(DispatcherTest, AfterAControllerRepliedOtherPollersGetItsReply) {
   const Bytes reply = ControllerReply{}.bytes();
@@ -92,13 +21,6 @@ TEST_F(DispatcherTest, AfterAControllerRepliedOtherPollersGetItsReply) {
   Receive(ArtPollFromConsole(), "192.168.1.50");
   ASSERT_EQ(port.sent.size(), 1u);
   EXPECT_TRUE(SameBytes(port.sent[0].bytes, reply));
-}
-
-TEST_F(DispatcherTest, ShortReplyIsTakenWithZerosNotStaleBytes) {
-  Bytes reply = ControllerReply{}.bytes();
-  reply.resize(150);  // cut inside NodeReport
-  Receive(reply);
-  EXPECT_TRUE(SameBytes(session.pollReplyBuffer.bytes(), Concat({reply, Repeat(0, 90)})));
 }
 
 TEST_F(DispatcherTest, ReplyCarryingTheOwnNameIsNotAController) {
@@ -130,43 +52,6 @@ TEST_F(DispatcherTest, CounterCountsOnlyWhileIdentifiedAndWrapsAtAMillion) {
   EXPECT_EQ(session.panel.Label2.text, "0");
 }
 
-TEST_F(DispatcherTest, ArtDmxIsStoredOnlyWhileAControllerIsIdentified) {
-  Receive(Dmx(200, 0x13, 0, 512));
-  EXPECT_TRUE(UniverseHolds(19, 0));
-
-  Receive(ControllerReply{}.bytes());
-  session.state.pollTicks = 1;
-  Receive(Dmx(200, 0x13, 0, 512));
-  EXPECT_TRUE(UniverseHolds(19, 0x42));
-  EXPECT_EQ(session.state.pollTicks, 0);
-
-  // Length 513: nothing stored, but the Sequence is passed on.
-  session.state.pollTicks = 1;
-  Receive(Dmx(254, 0x14, 0, 513));
-  EXPECT_TRUE(UniverseHolds(20, 0));
-  EXPECT_EQ(session.state.pollTicks, 1);
-  session.dmxPacket.fillHeader();
-  EXPECT_EQ(session.dmxPacket.at(artnet::DmxPacket::Sequence), 255);
-}
-
-TEST_F(DispatcherTest, ArtDmxNetIsComparedWithTheLastReply) {
-  ControllerReply reply;
-  reply.netSwitch = 3;
-  Receive(reply.bytes());
-  Receive(Dmx(1, 5, 0, 512));
-  EXPECT_TRUE(UniverseHolds(5, 0));
-  Receive(Dmx(1, 5, 0x83, 512));
-  EXPECT_TRUE(UniverseHolds(5, 0x42));
-}
-
-TEST_F(DispatcherTest, ArtDmxShorterThanItsLengthStoresNothing) {
-  Receive(ControllerReply{}.bytes());
-  Bytes cut = Dmx(1, 6, 0, 512);
-  cut.resize(18 + 300);
-  Receive(cut);
-  EXPECT_TRUE(UniverseHolds(6, 0));
-}
-
 TEST_F(DispatcherTest, DhcpStatusReplySetsTheTwoBoxes) {
   struct Case {
     std::uint16_t opCode;
@@ -181,25 +66,6 @@ TEST_F(DispatcherTest, DhcpStatusReplySetsTheTwoBoxes) {
     EXPECT_EQ(session.panel.CheckBox_DHCP.checked, c.dhcp) << c.flags;
     EXPECT_EQ(session.panel.CheckBox_WEB.checked, c.web) << c.flags;
   }
-}
-
-TEST_F(DispatcherTest, OwnDhcpQueryComingBackLeavesTheBoxesAlone) {
-  session.panel.CheckBox_DHCP.checked = true;
-  session.panel.Edit_ShortName.setText("Stage");
-  session.btnWriteBytesClick();  // leaves 'S' in byte 14 of the configuration image
-  session.Btn_read_DHCPClick();
-  const Bytes echo = port.sent.back().bytes;
-  for (const char* own : {kPcAddress, "2.0.0.88", "127.0.0.1"}) {
-    session.state.linkState = LinkState::CommandSent;
-    Receive(echo, own);
-    EXPECT_TRUE(session.panel.CheckBox_DHCP.checked) << own;
-    EXPECT_FALSE(session.panel.CheckBox_WEB.checked) << own;
-    EXPECT_EQ(session.state.linkState, LinkState::TrafficSeen) << own;
-    EXPECT_EQ(session.state.targetIpText, own);
-  }
-  Receive(ArtNet(artnet::OpDhcpQuery, Concat({Hex("00 00 00 00 01"), Repeat(0, 15)})));
-  EXPECT_FALSE(session.panel.CheckBox_DHCP.checked);
-  EXPECT_TRUE(session.panel.CheckBox_WEB.checked);
 }
 
 TEST_F(DispatcherTest, SendErrorInTheAnswerAbortsTheReaction) {

@@ -194,6 +194,87 @@ TEST_F(ReadTest, FillsTheControlsFromTheLastReply) {
   EXPECT_EQ(panel.Edit_Refresh_Rate.text, "35");
 }
 
+// Names that are not valid GBK: written by other software, or cut inside a double-byte
+// character at the end of the field. They show with U+FFFD, which no encoding turns back
+// into the controller's bytes.
+class NameReadBackTest : public ReadTest {
+ protected:
+  NameReadBackTest() {
+    reply.shortName = "ABCDEFGHIJKLMNOPQ\xC4";  // 18 bytes, the last half a character
+    // 64 bytes, no zero: bytes that are not GBK, then half a character at the end.
+    reply.longName = "Named by other software \xFF\x81 ";
+    reply.longName.resize(63, '.');
+    reply.longName += "\xC4";
+    ReadFrom(reply);
+  }
+
+  // The operator types a new text, as the window hands it over.
+  void Type(session::EditModel& edit, const std::string& typed) {
+    edit.text = typed;
+    if (edit.onChange) edit.onChange();
+  }
+
+  std::span<const std::uint8_t> Field(const Bytes& image, artnet::Field field) {
+    return std::span(image).subspan(field.offset, field.width);
+  }
+
+  ControllerReply reply;
+};
+
+TEST_F(NameReadBackTest, UntouchedNamesGoBackAsTheBytesThatWereRead) {
+  ASSERT_EQ(session.panel.Edit_ShortName.text, "ABCDEFGHIJKLMNOPQ\uFFFD");
+  ASSERT_EQ(session.panel.ShortName_cnt.text, "18");
+  session.btnWriteBytesClick();
+  EXPECT_EQ(TakeMessages(), (std::vector<Message>{{" 命令已发送！ ", "提示"}}));
+  const auto sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(
+      SameBytes(Field(sent[0].bytes, ConfigPacket::ShortName), Padded(reply.shortName, 18)));
+  EXPECT_TRUE(SameBytes(Field(sent[0].bytes, ConfigPacket::LongName), Padded(reply.longName, 64)));
+}
+
+TEST_F(NameReadBackTest, EditedNameIsCheckedAsTyped) {
+  struct Case {
+    const char* name;
+    session::EditModel session::MainPanel::*edit;
+    std::string typed;
+    const char* message;
+    Bytes shortName;  // as sent, when sent
+    Bytes longName;
+  };
+  const Case cases[] = {
+      {"short name edited, still holding U+FFFD",
+       &session::MainPanel::Edit_ShortName,
+       "ABCDEFGHIJKLMNOP\uFFFD",
+       " 名称含有GBK无法表示的字符！ ",
+       {},
+       {}},
+      {"long name edited, still holding U+FFFD",
+       &session::MainPanel::Edit_LongName,
+       "Named \uFFFD",
+       " 名称含有GBK无法表示的字符！ ",
+       {},
+       {}},
+      {"short name edited to a valid name", &session::MainPanel::Edit_ShortName, "舞台 A",
+       " 命令已发送！ ", Padded("\xCE\xE8\xCC\xA8 A", 18), Padded(reply.longName, 64)},
+      {"long name edited to a valid name", &session::MainPanel::Edit_LongName, "Stage left",
+       " 命令已发送！ ", Padded(reply.shortName, 18), Padded("Stage left", 64)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReadFrom(reply);
+    Type(session.panel.*c.edit, c.typed);
+    session.btnWriteBytesClick();
+    EXPECT_EQ(TakeMessages(), (std::vector<Message>{{c.message, "提示"}}));
+    const auto sent = TakeSent();
+    ASSERT_EQ(sent.size(), c.shortName.empty() ? 0u : 1u);
+    if (!sent.empty()) {
+      EXPECT_TRUE(SameBytes(Field(sent[0].bytes, ConfigPacket::ShortName), c.shortName));
+      EXPECT_TRUE(SameBytes(Field(sent[0].bytes, ConfigPacket::LongName), c.longName));
+    }
+  }
+}
+
 TEST_F(ReadTest, ValuesOutsideTheListsLeaveNoSelectionAndGoOutAsFF) {
   ControllerReply reply;
   reply.style = 9;

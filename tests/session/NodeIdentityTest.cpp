@@ -68,18 +68,6 @@ INSTANTIATE_TEST_SUITE_P(
                      false, "Q-340 Stage Left" + kNode, Colour::Red, "", "没有查找到设备!"},
         IdentityCase{"ServerMode", With([](auto& r) { r.style = 1; }), true,
                      "Q-340 Stage Left" + kServer, Colour::DesktopBackground, "SN:12345",
-                     "SN:12345  出厂时间:2022年7月  固件:V4.36"},
-        IdentityCase{"EighteenByteNameRunningIntoLongName",
-                     With([](auto& r) { r.shortName = "ABCDEFGHIJKLMNOPQR"; }), true,
-                     "ABCDEFGHIJKLMNOPQR" + kNode, Colour::Red, "SN:12345",
-                     "SN:12345  出厂时间:2022年7月  固件:V4.36"},
-        IdentityCase{"GbkCharacterCutAtByteEighteen",
-                     With([](auto& r) { r.shortName = "ABCDEFGHIJKLMNOP\xC4\xA3"; }), true,
-                     "ABCDEFGHIJKLMNOP模" + kNode, Colour::Red, "SN:12345",
-                     "SN:12345  出厂时间:2022年7月  固件:V4.36"},
-        IdentityCase{"GbkCharacterHalfInTheName",
-                     With([](auto& r) { r.shortName = "ABCDEFGHIJKLMNOPQ\xC4"; }), true,
-                     "ABCDEFGHIJKLMNOPQ\uFFFD" + kNode, Colour::Red, "SN:12345",
                      "SN:12345  出厂时间:2022年7月  固件:V4.36"}),
     [](const ::testing::TestParamInfo<IdentityCase>& param) { return param.param.name; });
 

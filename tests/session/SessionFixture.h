@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "SessionSnapshot.h"
 #include "artnet/ArtNetHeader.h"
 #include "artnet/PollReplyBuffer.h"
 #include "session/MainSession.h"
@@ -62,6 +63,9 @@ class SessionTest : public ::testing::Test {
     port.sent.clear();
     return taken;
   }
+
+  // Everything of the session, the endpoint and the operator, to compare before and after.
+  SessionSnapshot Snapshot() const { return TakeSnapshot(session, port, person); }
 
   std::vector<Message> TakeMessages() {
     std::vector<Message> taken = std::move(person.messages);

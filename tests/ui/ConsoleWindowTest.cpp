@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include "artnet/DmxPacket.h"
 #include "dmx/Texts.h"
 #include "session/Texts.h"
+#include "support/Screenshot.h"
 #include "ui/Devovuza.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -296,8 +296,7 @@ TEST_F(ConsoleWindowTest, Screenshot) {
   for (int n = 1; n <= 16; ++n) {
     InConsole<QScrollBar>(QStringLiteral("ScrollBar%1").arg(n))->setValue(255 - n * 15);
   }
-  const QString path = QDir::current().absoluteFilePath(QStringLiteral("console-window.png"));
-  EXPECT_TRUE(consoleWindow.grab().save(path)) << path.toStdString();
+  SaveScreenshot(consoleWindow, "console-window.png");
 }
 
 }  // namespace

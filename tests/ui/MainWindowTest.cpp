@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +23,7 @@
 #include "artnet/ConfigPacket.h"
 #include "session/Texts.h"
 #include "support/ControllerReply.h"
+#include "support/Screenshot.h"
 #include "support/TypeInto.h"
 #include "ui/Devovuza.h"
 
@@ -80,8 +80,7 @@ class MainWindowTest : public ::testing::Test, public FakeProgram {
   void SaveScreenshot(const char* file) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(file));
-    EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
+    testing_support::SaveScreenshot(window, file);
   }
 
   ui::TForm1 window{session, tools, reactions};
@@ -372,6 +371,24 @@ TEST_F(MainWindowTest, RenderingRaisesNoEventBackIntoTheSession) {
   EXPECT_EQ(Find<QComboBox>("ComboBox_NetAddress")->currentText(), QStringLiteral("3[03]"));
   EXPECT_EQ(Find<QLineEdit>("IP_0")->text(), QStringLiteral("2"));
   EXPECT_EQ(Find<QLineEdit>("Edit_Refresh_Rate")->text(), QStringLiteral("44"));
+}
+
+// A name another program wrote, not valid GBK, shows with U+FFFD. Read and written back
+// untouched, it goes out as the bytes it came as: showing it hands nothing back.
+TEST_F(MainWindowTest, NameThatIsNotGbkGoesBackAsItCameWhenUntouched) {
+  ControllerReply reply;
+  reply.shortName = "Other \xFF name";
+  Receive(reply.bytes());
+  Click("Read");
+  EXPECT_EQ(Find<QLineEdit>("Edit_ShortName")->text(), QStringLiteral("Other \uFFFD name"));
+  port.sent.clear();
+  Click("btnWriteBytes");
+  EXPECT_EQ(person.messages, (std::vector<Message>{{" 命令已发送！ ", "提示"}}));
+  ASSERT_EQ(port.sent.size(), 1u);
+  EXPECT_TRUE(SameBytes(
+      std::span(port.sent[0].bytes)
+          .subspan(artnet::ConfigPacket::ShortName.offset, artnet::ConfigPacket::ShortName.width),
+      Padded(reply.shortName, 18)));
 }
 
 TEST_F(MainWindowTest, Timer1PollsWhileNoControllerAnswers) {

@@ -75,4 +75,32 @@ TEST(Reactions, ErrorAbandonsTheReactionShowsItsTextAndRendersAnyway) {
   EXPECT_EQ(renders, 3);
 }
 
+// A burst of reactions that render later, as received datagrams do, renders once when the
+// event loop comes round; an error among them is still shown at once. A reaction that
+// renders at once leaves nothing for later.
+TEST(Reactions, BurstRenderingSoonRendersOnceWhenTheEventLoopComesRound) {
+  testing_support::RecordingOperator person;
+  ui::Reactions reactions(person, "KORVA ART-NET SETUP");
+  int renders = 0;
+  reactions.setRender([&] { ++renders; });
+
+  int reacted = 0;
+  for (int i = 0; i < 100; ++i)
+    reactions.runRenderingSoon([&] { ++reacted; });
+  reactions.runRenderingSoon([] { throw std::runtime_error("Null Remote Address"); });
+  EXPECT_EQ(reacted, 100);
+  EXPECT_EQ(renders, 0);
+  EXPECT_EQ(
+      person.messages,
+      (std::vector<testing_support::Message>{{"Null Remote Address", "KORVA ART-NET SETUP"}}));
+  QTest::qWait(20);
+  EXPECT_EQ(renders, 1);
+
+  reactions.runRenderingSoon([] {});
+  reactions.run([] {});
+  EXPECT_EQ(renders, 2);
+  QTest::qWait(20);
+  EXPECT_EQ(renders, 2);
+}
+
 }  // namespace

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "FakeProgram.h"
+#include "support/Screenshot.h"
 #include "ui/Devovuza.h"
 #include "ui/MonitorGridView.h"
 #include "ui/Unit2.h"
@@ -184,8 +184,7 @@ TEST_F(MonitorWindowTest, Screenshot) {
   session.state.rxPacketCount = 1234567;
   Open();
   ASSERT_TRUE(ShowsSoon(512, QStringLiteral("0")));
-  const QString path = QDir::current().absoluteFilePath(QStringLiteral("monitor-window.png"));
-  EXPECT_TRUE(monitorWindow.grab().save(path)) << path.toStdString();
+  SaveScreenshot(monitorWindow, "monitor-window.png");
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Refreshes the pictures of the windows under docs/ (the README shows them): the window
+# tests that take screenshots, run with their pictures going there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh test
+cmake --preset default >/dev/null
+cmake --build --preset default --target ui_tests -j "$(nproc)"
+mkdir -p docs
+ARTNET_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=offscreen scripts/in-private-netns.sh \
+  build/default/tests/ui/ui_tests --gtest_filter='MainWindowTest.Screenshots:*Window*.Screenshot'
+ls docs/*.png
