@@ -1,9 +1,11 @@
 // Cost of the work done on the GUI thread per received datagram, and of counting a name's
-// GBK bytes on every keystroke.
+// GBK bytes on every keystroke. A 512-byte copy, measured in the same run, gives the scale:
+// storing an ArtDmx is at heart one such copy.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "Memcpy512.h"
 #include "artnet/ArtNetHeader.h"
 #include "session/MainSession.h"
 #include "support/QuietPorts.h"
@@ -52,6 +54,10 @@ void BM_DispatchArtDmx(benchmark::State& state) {
   for (auto _ : state) {
     bench.session.DispatchDatagram(530, "192.168.1.100", 6454, dmx);
   }
+  // A datagram the dispatcher drops is quick, so a figure without the levels in the store
+  // would measure the wrong thing.
+  if (bench.session.universeStore.universe(3)[511] != 0x7F)
+    state.SkipWithError("the ArtDmx did not reach the store");
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DispatchArtDmx);
