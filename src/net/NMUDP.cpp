@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <stdexcept>
 
 #include "net/HostLookup.h"
@@ -31,12 +30,19 @@ constexpr int kLevelErrorText = 8;
 // for, granting 16 MiB.
 constexpr int kReceiveBufferRequest = 8 * 1024 * 1024;
 
+// "%d.%d.%d.%d", written out by hand: it runs for every received datagram, and a
+// formatted print cost more than the rest of the endpoint's work on one.
 std::string FormatIPv4(const in_addr& address) {
   const std::uint32_t value = ntohl(address.s_addr);
-  char text[16];
-  std::snprintf(text, sizeof text, "%d.%d.%d.%d", static_cast<int>(value >> 24),
-                static_cast<int>((value >> 16) & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                static_cast<int>(value & 0xFF));
+  std::string text;
+  text.reserve(15);
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    const auto octet = static_cast<unsigned>((value >> shift) & 0xFF);
+    if (octet >= 100) text += static_cast<char>('0' + octet / 100);
+    if (octet >= 10) text += static_cast<char>('0' + octet / 10 % 10);
+    text += static_cast<char>('0' + octet % 10);
+    if (shift > 0) text += '.';
+  }
   return text;
 }
 

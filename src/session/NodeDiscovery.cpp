@@ -31,8 +31,10 @@ void MainSession::DispatchDatagram(int NumberBytes, const std::string& FromIP, i
   const auto opCode = artnet::ReadOpCode(datagram);
   if (!artnet::HasArtNetId(datagram) || !opCode) return;
 
-  panel.IP_InPut.setText(FromIP);
-  state.targetIpText = FromIP;
+  // The sender is nearly always the one of the last datagram: compared first, it costs
+  // no copy on the busy path.
+  if (panel.IP_InPut.text != FromIP) panel.IP_InPut.setText(FromIP);
+  if (state.targetIpText != FromIP) state.targetIpText = FromIP;
   state.linkLossTicks = 0;
   if (state.controllerIdentified) {
     state.rxPacketCount = (state.rxPacketCount + 1) % kCounterWrap;
