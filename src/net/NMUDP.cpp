@@ -175,8 +175,14 @@ std::uint32_t NMUDP::ResolveRemoteHost() {
   throw UDPSockError("Host Lookup Canceled");
 }
 
+void NMUDP::setRemoteHost(const std::string& host) {
+  if (host == remoteHost_) return;
+  remoteHost_ = host;
+  remoteHostParsed_ = ParseRemoteHost(remoteHost_);
+}
+
 std::optional<std::uint32_t> NMUDP::TryResolveRemoteHost() {
-  const ParsedHost host = ParseRemoteHost(remoteHost_);
+  const ParsedHost& host = remoteHostParsed_;
   switch (host.form) {
     case HostForm::Address:
       return host.address;

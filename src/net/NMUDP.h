@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "net/RemoteHostText.h"
 #include "session/ports/DatagramPort.h"
 
 namespace net {
@@ -45,7 +46,7 @@ class NMUDP final : public session::DatagramPort {
   session::BindOutcome setLocalPort(int port) override;
   int LocalPort() const { return localPort_; }
 
-  void setRemoteHost(const std::string& host) override { remoteHost_ = host; }
+  void setRemoteHost(const std::string& host) override;
   const std::string& RemoteHost() const { return remoteHost_; }
   void setRemotePort(int port) override { remotePort_ = port; }
   int RemotePort() const { return remotePort_; }
@@ -98,6 +99,9 @@ class NMUDP final : public session::DatagramPort {
   QSocketNotifier readable_{QSocketNotifier::Read};
   int socket_ = -1;
   std::string remoteHost_ = "192.168.1.100";
+  // remoteHost_ as read: every send sets the host, mostly to the text it already holds,
+  // and the RGB test sends 16 datagrams a tick.
+  ParsedHost remoteHostParsed_ = ParseRemoteHost(remoteHost_);
   int remotePort_ = 6454;
   int localPort_ = 0;
   int reportLevel_ = 1;
