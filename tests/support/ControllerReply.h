@@ -23,13 +23,14 @@ struct ControllerReply {
   std::uint8_t netSwitch = 0, subSwitch = 0;
   Bytes swIn{0, 1, 2, 3}, swOut{0, 1, 2, 3};
   std::uint8_t spiIc = 4, refreshRate = 44;
+  Bytes ip{192, 168, 1, 100};
 
   Bytes bytes() const {
     using R = artnet::PollReplyBuffer;
     Bytes image(240, 0);
     Put(image, R::ID, ToBytes(artnet::kArtNetId));
     Put(image, R::OpCode, Hex("00 21"));
-    Put(image, R::IP, Hex("C0 A8 01 64"));
+    Put(image, R::IP, ip);
     Put(image, R::ShortName, Padded(shortName, 18));
     Put(image, R::LongName, Padded(longName, 64));
     Put(image, R::NodeReport, Padded("OK ", 64));

@@ -12,6 +12,8 @@ struct Adapter {
   std::string mask;     // dotted decimal: "255.255.255.0"
   bool up = false;
   bool loopback = false;
+  // The address has a limited lifetime, as one a DHCP server leases; a fixed one has none.
+  bool dynamic = false;
 };
 
 // Lists the PC's IPv4 interface addresses in the system's order, whatever their state;

@@ -1,0 +1,172 @@
+#include "watch/NetworkDoctor.h"
+
+#include <algorithm>
+
+#include "watch/Ipv4.h"
+#include "watch/TextFill.h"
+#include "watch/Texts.h"
+
+namespace watch {
+namespace {
+
+// The address a PC is usually given on a controller's network: host 88, as in the
+// maker's examples (192.168.1.88, 2.0.0.88), or 89 when the controller has 88 itself.
+constexpr Ipv4 kUsualPcHost = 88;
+constexpr Ipv4 kLinkLocalNetwork = 0xA9FE0000;  // 169.254.0.0/16
+constexpr Ipv4 kLinkLocalMask = 0xFFFF0000;
+constexpr std::size_t kMostAddressesNamed = 4;
+
+struct Usable {
+  const session::Adapter* adapter;
+  Ipv4 address;
+  Ipv4 mask;
+
+  bool holds(Ipv4 other) const { return SameNetwork(address, other, mask); }
+};
+
+std::vector<Usable> UsableAdapters(const std::vector<session::Adapter>& adapters) {
+  std::vector<Usable> usable;
+  for (const session::Adapter& adapter : adapters) {
+    const auto address = ParseIpv4(adapter.address);
+    const auto mask = ParseIpv4(adapter.mask);
+    if (adapter.up && !adapter.loopback && address && mask)
+      usable.push_back({&adapter, *address, *mask});
+  }
+  return usable;
+}
+
+Ipv4 SuggestedPcAddress(Ipv4 controller) {
+  const Ipv4 host = (controller & 0xFF) == kUsualPcHost ? kUsualPcHost + 1 : kUsualPcHost;
+  return (controller & ~Ipv4{0xFF}) | host;
+}
+
+class Doctor {
+ public:
+  explicit Doctor(const NetworkFacts& facts)
+      : facts_(facts), usable_(UsableAdapters(facts.adapters)) {
+    for (const Usable& adapter : usable_)
+      if (adapter.adapter->address == facts.chosenAdapter) chosen_ = &adapter;
+  }
+
+  std::vector<Finding> findings() {
+    if (usable_.empty()) add(std::string(texts::kNoAdapter), std::string(texts::kNoAdapterAction));
+    if (!facts_.bind.bound) portHeld();
+    if (chosen_) {
+      controllerPlaces();
+      chosenAddress();
+    }
+    severalControllers();
+    receiveBuffer();
+    if (findings_.size() > kMostFindings) findings_.resize(kMostFindings);
+    return findings_;
+  }
+
+ private:
+  void add(std::string cause, std::string action) {
+    Finding finding{std::move(cause), std::move(action)};
+    if (std::find(findings_.begin(), findings_.end(), finding) == findings_.end())
+      findings_.push_back(std::move(finding));
+  }
+
+  const Usable* adapterHolding(Ipv4 address) const {
+    for (const Usable& adapter : usable_)
+      if (adapter.holds(address)) return &adapter;
+    return nullptr;
+  }
+
+  void portHeld() {
+    std::string cause(texts::kPortHeld);
+    if (!facts_.bind.holder.empty()) cause += " (" + facts_.bind.holder + ")";
+    add(std::move(cause), std::string(texts::kPortHeldAction));
+  }
+
+  // Where the controllers answered from, against the chosen adapter. One controller off
+  // the network is enough to say what to do; the others most likely share its network.
+  void controllerPlaces() {
+    bool offNetworkSaid = false;
+    for (const HeardController& heard : facts_.controllers) {
+      const auto address = ParseIpv4(heard.identity.address);
+      if (!address) continue;
+      if (!chosen_->holds(*address)) {
+        if (!offNetworkSaid) offNetwork(heard.identity.address, *address);
+        offNetworkSaid = true;
+      } else if (!heard.arrivalInterface.empty() &&
+                 heard.arrivalInterface != chosen_->adapter->name) {
+        otherAdapter(heard, *address);
+      }
+    }
+  }
+
+  void offNetwork(const std::string& controllerText, Ipv4 controller) {
+    std::string cause = Fill(texts::kOffNetwork, {controllerText, facts_.chosenAdapter});
+    if (const Usable* other = adapterHolding(controller)) {
+      add(std::move(cause), Fill(texts::kPickAdapter, {other->adapter->address}));
+      return;
+    }
+    const Ipv4 mask = UsualMask(controller);
+    add(std::move(cause), Fill(texts::kSetPcAddress, {Ipv4Text(SuggestedPcAddress(controller)),
+                                                      Ipv4Text(mask), facts_.chosenAdapter}));
+  }
+
+  void otherAdapter(const HeardController& heard, Ipv4 controller) {
+    const Usable* arrival = nullptr;
+    for (const Usable& adapter : usable_) {
+      if (adapter.adapter->name != heard.arrivalInterface) continue;
+      if (!arrival || adapter.holds(controller)) arrival = &adapter;
+    }
+    if (!arrival || arrival == chosen_) return;
+    add(Fill(texts::kOtherAdapter, {heard.identity.address, arrival->adapter->address,
+                                    heard.arrivalInterface, facts_.chosenAdapter}),
+        Fill(texts::kPickAdapter, {arrival->adapter->address}));
+  }
+
+  void chosenAddress() {
+    if (SameNetwork(chosen_->address, kLinkLocalNetwork, kLinkLocalMask)) {
+      add(Fill(texts::kLinkLocal, {facts_.chosenAdapter}), std::string(texts::kFixedAddressAction));
+      return;
+    }
+    const bool controllerOnIt =
+        std::any_of(facts_.controllers.begin(), facts_.controllers.end(), [&](const auto& heard) {
+          const auto address = ParseIpv4(heard.identity.address);
+          return address && chosen_->holds(*address);
+        });
+    if (chosen_->adapter->dynamic && !controllerOnIt)
+      add(Fill(texts::kDynamic, {facts_.chosenAdapter}), std::string(texts::kFixedAddressAction));
+  }
+
+  void severalControllers() {
+    if (facts_.controllers.size() < 2) return;
+    std::string addresses;
+    for (std::size_t i = 0; i < facts_.controllers.size() && i < kMostAddressesNamed; ++i) {
+      if (i > 0) addresses += ", ";
+      addresses += facts_.controllers[i].identity.address;
+    }
+    if (facts_.controllers.size() > kMostAddressesNamed) addresses += ", …";
+    add(Fill(texts::kSeveral, {std::to_string(facts_.controllers.size()), addresses}),
+        std::string(texts::kSeveralAction));
+  }
+
+  void receiveBuffer() {
+    if (!facts_.receiveBufferBytes || *facts_.receiveBufferBytes >= kBusyNetworkReceiveBuffer)
+      return;
+    add(Fill(texts::kSmallBuffer, {std::to_string(*facts_.receiveBufferBytes / 1024)}),
+        std::string(texts::kSmallBufferAction));
+  }
+
+  const NetworkFacts& facts_;
+  std::vector<Usable> usable_;
+  const Usable* chosen_ = nullptr;
+  std::vector<Finding> findings_;
+};
+
+}  // namespace
+
+std::string Finding::text() const {
+  return cause + std::string(texts::kCauseActionSeparator) + action;
+}
+
+std::vector<Finding> Diagnose(const NetworkFacts& facts) {
+  return Doctor(facts).findings();
+}
+
+}  // namespace watch

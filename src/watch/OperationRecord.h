@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "artnet/LocalTime.h"
+
+namespace watch {
+
+// One line of the record: when, what kind (command, check, finding) and what.
+struct RecordLine {
+  artnet::LocalTime time;
+  std::string kind;
+  std::string text;
+};
+
+// What happened in this session, in order: every command sent, every check of a write and
+// every finding of the network doctor. It lives in memory; nothing is written to disk
+// unless the operator saves it.
+class OperationRecord {
+ public:
+  void add(const artnet::LocalTime& time, std::string_view kind, std::string text);
+  const std::vector<RecordLine>& lines() const { return lines_; }
+
+ private:
+  std::vector<RecordLine> lines_;
+};
+
+// "2026-12-12 14:30:45"
+std::string TimeText(const artnet::LocalTime& time);
+// "2026-12-12 14:30:45  命令  ...", one line each, each ending in a line feed.
+std::string RecordAsText(const std::vector<RecordLine>& lines);
+// A header row, then time, kind and text, quoted where they need it.
+std::string RecordAsCsv(const std::vector<RecordLine>& lines);
+
+}  // namespace watch

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "artnet/Field.h"
+
+namespace watch {
+
+// How a setting is shown in the record.
+enum class Shown { Name, Number, Address };
+
+// A setting a command sent that the controller's ArtPollReply carries: where the reply
+// holds it, the bits that count, and the value the command asked for; no value when the
+// command leaves it to the controller, so that the reply cannot confirm it.
+struct ReplyCheck {
+  std::string label;
+  artnet::Field field;
+  std::vector<std::uint8_t> expected;
+  // Only these bits of each byte are compared (a port address is its low four bits).
+  std::uint8_t bits = 0xFF;
+  Shown shown = Shown::Number;
+
+  bool verifiable() const { return !expected.empty(); }
+};
+
+// One of the maker's commands, read back from the bytes that went out.
+struct SentCommand {
+  std::string_view name;
+  // The controller restarts after it, and the command can be checked once it answers again.
+  bool restarts = true;
+  std::vector<ReplyCheck> checks;
+  // Settings sent that no reply carries: recorded as sent, never as verified.
+  std::vector<std::string_view> notVerifiable;
+};
+
+// What `datagram` commands, or nothing for what is not one of the maker's commands (polls,
+// replies, DMX) or is too short to be one.
+std::optional<SentCommand> ReadSentCommand(std::span<const std::uint8_t> datagram);
+
+// The value of `check`'s field in `reply` (zero bytes where the reply is short), masked.
+std::vector<std::uint8_t> FoundValue(const ReplyCheck& check, std::span<const std::uint8_t> reply);
+// A value as the record shows it: a name in quotes, a number, a dotted address.
+std::string ShownValue(const ReplyCheck& check, std::span<const std::uint8_t> value);
+
+}  // namespace watch

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "session/Clock.h"
+#include "session/MainSession.h"
+#include "session/ports/AdapterSource.h"
+#include "watch/MonotonicClock.h"
+#include "watch/NetworkDoctor.h"
+#include "watch/OperationRecord.h"
+#include "watch/WriteVerifier.h"
+
+namespace watch {
+
+// Watches the session's traffic beside it, changing nothing it does: it keeps the record
+// of the commands sent, checks that each write took effect once the controller answers
+// again, and runs the network doctor over what it has seen.
+class SessionWatch {
+ public:
+  // A controller unheard for this long no longer counts as on the network.
+  static constexpr std::chrono::seconds kHeardWithin{60};
+
+  SessionWatch(const session::MainSession& session, session::AdapterSource& adapters,
+               session::Clock& wallClock, MonotonicClock& clock,
+               std::chrono::milliseconds replyTimeout = WriteVerifier::kDefaultReplyTimeout);
+
+  // What binding the endpoint's port came to.
+  void bound(const session::BindOutcome& outcome) { bind_ = outcome; }
+  // A datagram went out to `destination`; or it could not, for `error`.
+  void sent(const std::string& destination, std::span<const std::uint8_t> datagram);
+  void sendFailed(const std::string& destination, std::span<const std::uint8_t> datagram,
+                  const std::string& error);
+  // A datagram came in from `fromIp`, on the PC's interface `arrivalInterface` (empty when
+  // unknown).
+  void received(const std::string& fromIp, const std::string& arrivalInterface,
+                std::span<const std::uint8_t> datagram);
+  // Time has passed: ends the checks whose controller stayed silent and examines the
+  // network again, recording each finding when it first appears.
+  void tick(std::optional<int> receiveBufferBytes);
+
+  const OperationRecord& record() const { return record_; }
+  const std::vector<Finding>& findings() const { return findings_; }
+
+ private:
+  struct Heard {
+    HeardController controller;
+    Instant lastSeen;
+  };
+
+  // The controller the main window shows, if it shows one.
+  std::optional<ControllerIdentity> shownController() const;
+  std::string commandLine(std::string_view name, const std::string& destination) const;
+  void add(std::string_view kind, std::string text);
+
+  const session::MainSession& session_;
+  session::AdapterSource& adapters_;
+  session::Clock& wallClock_;
+  MonotonicClock& clock_;
+  WriteVerifier verifier_;
+  OperationRecord record_;
+  session::BindOutcome bind_;
+  // By serial, or by address for a controller without one.
+  std::map<std::string, Heard> heard_;
+  std::vector<Finding> findings_;
+};
+
+}  // namespace watch

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string_view>
+
+// The texts of the network doctor, the write check and the operation record, in the
+// tool's language. They say what the operator sees happen and what to do about it.
+namespace watch::texts {
+
+// Kinds of record line.
+inline constexpr std::string_view kKindCommand = "命令";
+inline constexpr std::string_view kKindCheck = "核对";
+inline constexpr std::string_view kKindFinding = "诊断";
+
+// Commands, by the control that sends them.
+inline constexpr std::string_view kNodeConfig = "更改.端口/名称";
+inline constexpr std::string_view kWorkMode = "更改控制模式";
+inline constexpr std::string_view kSpiOrder = "更改SPI端口排序";
+inline constexpr std::string_view kDmxTiming = "更改高级参数(DMX时序)";
+inline constexpr std::string_view kDhcpSet = "更改DHCP/WEB设置";
+inline constexpr std::string_view kDhcpQuery = "读取DHCP/WEB设置";
+inline constexpr std::string_view kIpProgram = "更改目标IP";
+inline constexpr std::string_view kFactoryReset = "恢复出厂设置";
+
+// Settings a reply carries.
+inline constexpr std::string_view kShortName = "短名称";
+inline constexpr std::string_view kLongName = "长名称";
+inline constexpr std::string_view kNet = "Net";
+inline constexpr std::string_view kSubNet = "Sub-Net";
+inline constexpr std::string_view kInPort = "输入端口";
+inline constexpr std::string_view kOutPort = "输出端口";
+inline constexpr std::string_view kPixelIc = "像素芯片";
+inline constexpr std::string_view kRefresh = "刷新率";
+inline constexpr std::string_view kWorkModeField = "工作模式";
+inline constexpr std::string_view kIpAddress = "IP地址";
+// Settings a reply does not carry.
+inline constexpr std::string_view kSpiPorts = "DAT1/CLK1排序";
+inline constexpr std::string_view kDmxTimingFields = "Break/MAB时间与DMX刷新率";
+inline constexpr std::string_view kDhcpWeb = "DHCP/WEB开关";
+inline constexpr std::string_view kMask = "子网掩码";
+inline constexpr std::string_view kFactoryAddress = "出厂地址";
+inline constexpr std::string_view kFactoryPixelIc = "像素芯片(出厂设定)";
+
+// Record lines.
+inline constexpr std::string_view kCsvHeader = "时间,类别,内容";
+inline constexpr std::string_view kTo = " → ";
+inline constexpr std::string_view kController = "控制器";
+inline constexpr std::string_view kSerial = "SN ";
+inline constexpr std::string_view kNoController = "未识别到控制器";
+inline constexpr std::string_view kSendFailed = "发送失败：";
+inline constexpr std::string_view kTookEffect = "已生效";
+inline constexpr std::string_view kDidNotTake = "未生效，";
+inline constexpr std::string_view kExpected = " 应为";
+inline constexpr std::string_view kFound = "，实为";
+inline constexpr std::string_view kNoReply = "控制器未回复";
+inline constexpr std::string_view kWithinSeconds = "（等待 %1 秒）";
+inline constexpr std::string_view kRepliedAgain = "控制器已重新回复";
+inline constexpr std::string_view kNotVerifiable = "已发送，回复中不含此项，无法核对：";
+inline constexpr std::string_view kSeparator = "；";
+inline constexpr std::string_view kListSeparator = "、";
+
+// Findings: a cause, then the one action that mends it.
+inline constexpr std::string_view kCauseActionSeparator = "：";
+inline constexpr std::string_view kNoAdapter = "没有已连接的网卡";
+inline constexpr std::string_view kNoAdapterAction = "请插好网线并启用网卡，稍候本软件会自动找到它";
+inline constexpr std::string_view kPortHeld = "UDP端口6454被其他程序占用";
+inline constexpr std::string_view kPortHeldAction = "请关闭该程序，再重新启动本软件";
+inline constexpr std::string_view kOffNetwork = "控制器 %1 不在所选网卡 %2 的网段";
+inline constexpr std::string_view kPickAdapter = "请在网卡列表中选择 %1";
+inline constexpr std::string_view kSetPcAddress =
+    "请把网卡IP设为 %1, 掩码 %2；或用“更改目标IP”把控制器改到 %3 的网段";
+inline constexpr std::string_view kOtherAdapter =
+    "控制器 %1 的回复从网卡 %2 (%3) 到达，不是所选的 %4";
+inline constexpr std::string_view kLinkLocal = "所选网卡 %1 是系统自动分配的临时地址，不是固定IP";
+inline constexpr std::string_view kDynamic = "所选网卡 %1 的地址由DHCP分配，随时可能改变";
+inline constexpr std::string_view kFixedAddressAction =
+    "直连控制器时请给网卡设固定IP，如 192.168.1.88, 掩码 255.255.255.0";
+inline constexpr std::string_view kSeveral = "有 %1 台控制器在回复 (%2)";
+inline constexpr std::string_view kSeveralAction =
+    "发往广播地址的命令每台都会执行：请一次只接一台，或勾选“手动指定IP操作”";
+inline constexpr std::string_view kSmallBuffer = "系统只给了 %1 KB 接收缓冲区，繁忙的网络上会丢包";
+inline constexpr std::string_view kSmallBufferAction =
+    "请以root运行 sysctl -w net.core.rmem_max=8388608，再重新启动本软件";
+
+}  // namespace watch::texts

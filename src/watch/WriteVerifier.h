@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "watch/ControllerIdentity.h"
+#include "watch/MonotonicClock.h"
+#include "watch/SentCommand.h"
+
+namespace watch {
+
+// Checks that the commands which make a controller restart took effect: once the
+// controller answers again, each setting its reply carries is compared with what was sent.
+// Commands sent to one controller before it answered are checked together, against the
+// reply that follows the last of them, so a later command's value is the one expected.
+class WriteVerifier {
+ public:
+  static constexpr std::chrono::seconds kDefaultReplyTimeout{15};
+  // A reply this soon after a command may have left the controller before the command
+  // reached it: it decides nothing. The controllers take seconds to restart.
+  static constexpr std::chrono::milliseconds kRestartGrace{1000};
+
+  explicit WriteVerifier(std::chrono::milliseconds replyTimeout = kDefaultReplyTimeout)
+      : replyTimeout_(replyTimeout) {}
+
+  // `command` went out at `now`, meant for `target` (nothing: for whichever controller
+  // answers first, as when none had been identified).
+  void sent(const SentCommand& command, const std::optional<ControllerIdentity>& target,
+            Instant now);
+  // An ArtPollReply of a controller arrived. Returns the record lines of the checks it ends.
+  std::vector<std::string> replied(const ControllerIdentity& from,
+                                   std::span<const std::uint8_t> reply, Instant now);
+  // Returns the record lines of the checks whose controller stayed silent too long.
+  std::vector<std::string> expire(Instant now);
+
+  bool waiting() const { return !pending_.empty(); }
+
+ private:
+  struct Pending {
+    std::optional<ControllerIdentity> target;
+    std::vector<std::string_view> commands;
+    std::vector<ReplyCheck> checks;
+    std::vector<std::string_view> notVerifiable;
+    Instant lastSent;
+  };
+
+  std::string heading(const Pending& pending) const;
+  std::string verdict(const Pending& pending, const ControllerIdentity& from,
+                      std::span<const std::uint8_t> reply) const;
+
+  std::chrono::milliseconds replyTimeout_;
+  std::vector<Pending> pending_;
+};
+
+}  // namespace watch

@@ -1,0 +1,157 @@
+#include <stdexcept>
+
+#include "WatchFixture.h"
+
+namespace {
+
+using namespace testing_support;
+using namespace std::chrono_literals;
+
+constexpr const char* kShownController = "SN 00012345 “Q-340 Stage Left”";
+
+class OperationRecordTest : public WatchTest {
+ protected:
+  OperationRecordTest() { session.FormCreate(); }
+
+  static Bytes Reply(const std::string& shortName, const std::string& serial = "00012345") {
+    ControllerReply reply;
+    reply.shortName = shortName;
+    reply.serialDigits = serial;
+    return reply.bytes();
+  }
+
+  std::string LastDestination() const { return port.sent.back().host; }
+};
+
+// Commands only: polls, the own reply and DMX are traffic, not operations.
+TEST_F(OperationRecordTest, CommandsAreRecordedWithWhereTheyWentAndTheControllerShown) {
+  session.Mode_keyClick();
+  const std::string first = LastDestination();
+  Receive(ControllerReply{}.bytes());
+  session.Btn_read_DHCPClick();
+  const std::string second = LastDestination();
+  Receive(ArtNet(artnet::OpPoll, Hex("00 0E 02 00")), "192.168.1.77");
+
+  EXPECT_EQ(Lines("命令"),
+            (std::vector<std::string>{
+                "更改控制模式 → " + first + " (未识别到控制器)",
+                "读取DHCP/WEB设置 → " + second + " (控制器 " + kShownController + ")"}));
+  ASSERT_EQ(watch.record().lines().size(), 2u);
+  EXPECT_EQ(watch::TimeText(watch.record().lines()[0].time), "2026-12-12 14:30:45");
+}
+
+TEST_F(OperationRecordTest, AFailedSendIsRecordedWithItsErrorAndNotChecked) {
+  Receive(ControllerReply{}.bytes());
+  port.beforeSend = [] { throw std::runtime_error("Null Remote Address"); };
+  EXPECT_THROW(session.Mode_keyClick(), std::runtime_error);
+  port.beforeSend = nullptr;
+  Wait(20s);
+  EXPECT_EQ(Lines("命令"),
+            std::vector<std::string>{"更改控制模式 → " + std::string(kController) + " (控制器 " +
+                                     kShownController + ") 发送失败：Null Remote Address"});
+  EXPECT_TRUE(Lines("核对").empty());
+}
+
+TEST_F(OperationRecordTest, TheDhcpQueryIsRecordedButNotChecked) {
+  Receive(ControllerReply{}.bytes());
+  session.Btn_read_DHCPClick();
+  Wait(20s);
+  EXPECT_EQ(Lines("命令").size(), 1u);
+  EXPECT_TRUE(Lines("核对").empty());
+}
+
+// A reply can cross the command on the wire: one that comes before the controller can have
+// restarted decides nothing, the one after the restart does.
+TEST_F(OperationRecordTest, AReplyStraightAfterTheCommandDecidesNothing) {
+  Receive(ControllerReply{}.bytes());
+  session.panel.Edit_ShortName.setText("Stage 7");
+  session.btnWriteBytesClick();
+  Wait(200ms);
+  Receive(ControllerReply{}.bytes());
+  EXPECT_TRUE(Lines("核对").empty());
+  Wait(3s);
+  ControllerReply restarted;
+  restarted.shortName = "Stage 7";
+  restarted.longName = "ArtNet DMX512 + SPI. Pro (2010-2028) ";
+  Receive(restarted.bytes());
+  EXPECT_EQ(Lines("核对"), std::vector<std::string>{"更改.端口/名称 (" +
+                                                    std::string(kShownController) + ")：已生效"});
+}
+
+// Two writes before the controller answered: the one reply checks both, and a setting the
+// second changed again is expected at its second value.
+TEST_F(OperationRecordTest, CommandsBeforeOneReplyAreCheckedTogether) {
+  Receive(ControllerReply{}.bytes());
+  session.panel.ComboBox_WorkStyle.setIndex(1);
+  session.Mode_keyClick();
+  session.panel.ComboBox_WorkStyle.setIndex(0);
+  session.panel.SEL_SPI_IC.setIndex(5);
+  session.Mode_keyClick();
+  session.btnSet_SPI_PortClick();
+  Wait(3s);
+  ControllerReply restarted;
+  restarted.spiIc = 5;
+  Receive(restarted.bytes());
+  EXPECT_EQ(Lines("核对"), std::vector<std::string>{
+                               "更改控制模式、更改SPI端口排序 (" + std::string(kShownController) +
+                               ")：已生效；已发送，回复中不含此项，无法核对：DAT1/CLK1排序"});
+}
+
+// With no controller shown, the command went to whoever listens: the first controller to
+// answer decides, and the line names it. While one is shown, another's reply decides nothing.
+TEST_F(OperationRecordTest, TheControllerThatAnswersIsTheOneChecked) {
+  session.panel.SEL_SPI_IC.setIndex(4);
+  session.Mode_keyClick();
+  Wait(3s);
+  Receive(Reply("Left", "00000001"), "192.168.1.101");
+  EXPECT_EQ(Lines("核对"), std::vector<std::string>{"更改控制模式：SN 00000001 “Left” 已生效"});
+
+  session.panel.ComboBox_WorkStyle.setIndex(1);
+  session.Mode_keyClick();
+  Wait(3s);
+  Receive(Reply("Right", "00000002"), "192.168.1.102");
+  EXPECT_EQ(Lines("核对").size(), 1u);
+  Receive(Reply("Left", "00000001"), "192.168.1.101");
+  EXPECT_EQ(Lines("核对").back(),
+            "更改控制模式 (SN 00000001 “Left”)：未生效，工作模式 应为1，实为0");
+}
+
+TEST_F(OperationRecordTest, AFindingIsRecordedWhenItAppearsAndStaysListed) {
+  session.panel.Sel_IP.setIndex(0);
+  ControllerReply factory;
+  factory.ip = {2, 0, 0, 100};
+  Receive(factory.bytes(), "2.0.0.100");
+  watch.tick(std::nullopt);
+  watch.tick(std::nullopt);
+  const std::string finding =
+      "控制器 2.0.0.100 不在所选网卡 192.168.1.88 的网段：请在网卡列表中选择 2.0.0.88";
+  EXPECT_EQ(Lines("诊断"), std::vector<std::string>{finding});
+  ASSERT_EQ(watch.findings().size(), 1u);
+  EXPECT_EQ(watch.findings()[0].text(), finding);
+
+  // The controller is gone for a minute: the finding goes, and comes back with it.
+  Wait(61s);
+  EXPECT_TRUE(watch.findings().empty());
+  Receive(factory.bytes(), "2.0.0.100");
+  watch.tick(std::nullopt);
+  EXPECT_EQ(Lines("诊断").size(), 2u);
+}
+
+TEST(RecordFiles, TextAndCsvKeepEveryLineWhole) {
+  const std::vector<watch::RecordLine> lines{
+      {{2026, 12, 12, 9, 5, 7},
+       "命令",
+       "更改.端口/名称 → 192.168.1.255 (控制器 SN 00012345 “A,B”)"},
+      {{2026, 12, 12, 9, 5, 10}, "核对", "短名称 应为“say \"hi\"”"}};
+  EXPECT_EQ(watch::RecordAsText(lines),
+            "2026-12-12 09:05:07  命令  更改.端口/名称 → 192.168.1.255 (控制器 SN 00012345 “A,B”)\n"
+            "2026-12-12 09:05:10  核对  短名称 应为“say \"hi\"”\n");
+  EXPECT_EQ(
+      watch::RecordAsCsv(lines),
+      "\xEF\xBB\xBF"
+      "时间,类别,内容\r\n"
+      "2026-12-12 09:05:07,命令,\"更改.端口/名称 → 192.168.1.255 (控制器 SN 00012345 “A,B”)\"\r\n"
+      "2026-12-12 09:05:10,核对,\"短名称 应为“say \"\"hi\"\"”\"\r\n");
+}
+
+}  // namespace
