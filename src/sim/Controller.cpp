@@ -324,6 +324,7 @@ std::vector<Outgoing> Controller::takeCommand(std::uint16_t opCode,
     using P = artnet::IpProgPacket;
     if (datagram.size() != P::kSize) return {};
     const std::uint8_t command = datagram[P::Command.offset];
+    const ControllerState before = state_;
     if (command == rules::kIpProgram) {
       state_.ip = OctetsAt(datagram, P::ProgIp);
       state_.mask = OctetsAt(datagram, P::ProgSm);
@@ -333,6 +334,7 @@ std::vector<Outgoing> Controller::takeCommand(std::uint16_t opCode,
     } else {
       return {};
     }
+    keepIgnored(before);
     beginRestart(now);
     return {};
   }
@@ -342,7 +344,9 @@ std::vector<Outgoing> Controller::takeCommand(std::uint16_t opCode,
   command.assign(datagram);
   if (rules::CheckConfig(opCode, command) != rules::ConfigFault::None) return {};
   if (opCode == artnet::OpDhcpQuery) return {dhcpStatusReply(fromIp)};
+  const ControllerState before = state_;
   ApplySettings(opCode, command, state_);
+  keepIgnored(before);
   beginRestart(now);
   return {};
 }
@@ -356,6 +360,44 @@ Outgoing Controller::dhcpStatusReply(const Octets& toIp) const {
   reply.put(R::DhcpFlag, state_.dhcp ? 1 : 0);
   reply.put(R::WebFlag, state_.web ? 1 : 0);
   return Outgoing{ToBytes(reply), toIp};
+}
+
+void Controller::keepIgnored(const ControllerState& before) {
+  for (const Setting setting : options_.ignored) {
+    switch (setting) {
+      case Setting::ShortName:
+        state_.shortName = before.shortName;
+        break;
+      case Setting::LongName:
+        state_.longName = before.longName;
+        break;
+      case Setting::Net:
+        state_.net = before.net;
+        break;
+      case Setting::SubNet:
+        state_.subNet = before.subNet;
+        break;
+      case Setting::InPorts:
+        state_.swIn = before.swIn;
+        break;
+      case Setting::OutPorts:
+        state_.swOut = before.swOut;
+        break;
+      case Setting::PixelIc:
+        state_.pixelIc = before.pixelIc;
+        break;
+      case Setting::RefreshHz:
+        state_.refreshHz = before.refreshHz;
+        break;
+      case Setting::WorkMode:
+        state_.workMode = before.workMode;
+        break;
+      case Setting::Ip:
+        state_.ip = before.ip;
+        state_.mask = before.mask;
+        break;
+    }
+  }
 }
 
 // A restarted box starts its test pattern and its sequence afresh.

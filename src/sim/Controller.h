@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,6 +26,21 @@ std::string DottedText(const Octets& octets);
 // The identity tag a controller puts into its NodeReport. The program recognises the
 // first two; the third stands for another maker's box on the same network.
 enum class Tag { Korva, Legacy100001, Unknown };
+
+// A setting the maker's commands write, named for the firmware faults a test may want: a
+// box that takes the command and restarts as usual but has not stored one of them.
+enum class Setting {
+  ShortName,  // the short name of OpNodeConfig
+  LongName,   // the long name of OpNodeConfig
+  Net,        // the Net of OpNodeConfig
+  SubNet,     // the Sub-Net of OpNodeConfig
+  InPorts,    // the four input universes of OpNodeConfig
+  OutPorts,   // the four output universes of OpNodeConfig
+  PixelIc,    // the pixel chip of OpWorkMode
+  RefreshHz,  // the pixel refresh rate of OpWorkMode
+  WorkMode,   // the work mode of OpWorkMode
+  Ip,         // address and mask, from IP programming and from the factory reset alike
+};
 
 // What a simulated controller is when it is switched on: the maker's factory state, with
 // the details a test or a demo wants to choose.
@@ -50,6 +66,10 @@ struct ControllerOptions {
   bool dhcpReplyAsF800 = false;
   // The rate of the test pattern a controller in server mode sends on its inputs.
   std::chrono::milliseconds serverFramePeriod{40};
+  // Settings the controller does not store: a command that would change one is taken and
+  // followed by a restart as usual, and changes the other settings it carries, but this
+  // one keeps its old value.
+  std::set<Setting> ignored;
 };
 
 // The settings a controller holds, as its commands change them.
@@ -138,6 +158,8 @@ class Controller {
   // Called once a restart's end has passed: the controller is up again.
   void finishRestart();
   std::vector<Outgoing> serverRound();
+  // Puts back the ignored settings as they were in `before`.
+  void keepIgnored(const ControllerState& before);
 
   ControllerOptions options_;
   ControllerState state_;

@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 
 #include "SimFixture.h"
 #include "artnet/PollReplyBuffer.h"
@@ -190,6 +191,91 @@ TEST(RestartEndTest, AnswersWithTheNewSettings) {
   EXPECT_EQ(ToHex(FieldOf(reply, artnet::Field{R::SpiIc.offset, 4})), "65 23 00 01");
   EXPECT_EQ(ToHex(FieldOf(reply, R::IP)), "0A 00 00 07");
   EXPECT_EQ(ToHex(FieldOf(reply, R::BindIp)), "0A 00 00 07");
+}
+
+struct IgnoredCase {
+  const char* name;
+  sim::Setting setting;
+  Bytes command;                       // changes the setting and others beside it
+  std::vector<artnet::Field> shownIn;  // where the ArtPollReply shows the setting
+};
+
+void PrintTo(const IgnoredCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class IgnoredSettingTest : public ::testing::TestWithParam<IgnoredCase> {};
+
+// The answer to ArtPoll of a controller that took `command`, once its restart is over.
+Bytes ReplyAfterRestart(const ControllerOptions& options, const Bytes& command) {
+  Controller controller(options);
+  EXPECT_TRUE(Send(controller, command, kT0).empty());
+  EXPECT_TRUE(controller.restarting(kT0));
+  const auto answer = Send(controller, ArtPoll(), kT0 + options.restartTime);
+  EXPECT_EQ(answer.size(), 1u);
+  return answer.empty() ? Bytes{} : answer[0].bytes;
+}
+
+// The box restarts as if it had stored the command, and answers with every setting of it
+// but the ignored one, which still shows its value from before.
+TEST_P(IgnoredSettingTest, KeepsTheOldValueAndTakesEverythingElse) {
+  const IgnoredCase& row = GetParam();
+  const Bytes before = Controller(ControllerOptions{}).pollReply();
+  const Bytes obeyed = ReplyAfterRestart(ControllerOptions{}, row.command);
+  ControllerOptions options;
+  options.ignored = {row.setting};
+  const Bytes ignoring = ReplyAfterRestart(options, row.command);
+
+  Bytes expected = obeyed;
+  for (const artnet::Field field : row.shownIn) {
+    ASSERT_NE(FieldOf(before, field), FieldOf(obeyed, field))
+        << "the command leaves the field at " << field.offset << " as it was";
+    Put(expected, field, FieldOf(before, field));
+  }
+  EXPECT_TRUE(SameBytes(ignoring, expected));
+}
+
+const Bytes kEveryAddressAndName = NodeConfig("85 83 8A 8B 8C 8D 84 85 86 87");
+const Bytes kChipRateAndMode = WorkMode("65 23 01");
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, IgnoredSettingTest,
+    ::testing::Values(
+        IgnoredCase{"ShortName", sim::Setting::ShortName, kEveryAddressAndName, {R::ShortName}},
+        IgnoredCase{"LongName", sim::Setting::LongName, kEveryAddressAndName, {R::LongName}},
+        IgnoredCase{"Net", sim::Setting::Net, kEveryAddressAndName, {R::NetSwitch}},
+        IgnoredCase{"SubNet", sim::Setting::SubNet, kEveryAddressAndName, {R::SubSwitch}},
+        IgnoredCase{"InPorts", sim::Setting::InPorts, kEveryAddressAndName, {R::SwIn}},
+        IgnoredCase{"OutPorts", sim::Setting::OutPorts, kEveryAddressAndName, {R::SwOut}},
+        IgnoredCase{"PixelIc", sim::Setting::PixelIc, kChipRateAndMode, {R::SpiIc}},
+        IgnoredCase{"RefreshHz", sim::Setting::RefreshHz, kChipRateAndMode, {R::RefreshRate}},
+        // The mode also decides which ports report data moving.
+        IgnoredCase{"WorkMode",
+                    sim::Setting::WorkMode,
+                    kChipRateAndMode,
+                    {R::Style, R::GoodInput, R::GoodOutput}},
+        IgnoredCase{"Ip",
+                    sim::Setting::Ip,
+                    IpProg("87", "0A 00 00 07", "FF 00 00 00"),
+                    {R::IP, R::BindIp}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// The reply does not show the mask; the state does. A factory reset is no way round it.
+TEST(IgnoredIpTest, ProgrammingAndFactoryResetKeepAddressAndMask) {
+  ControllerOptions options;
+  options.ip = {2, 0, 0, 100};
+  options.mask = {255, 0, 0, 0};
+  options.factoryIp = Octets{192, 168, 1, 100};
+  options.factoryMask = Octets{255, 255, 255, 0};
+  options.ignored = {sim::Setting::Ip};
+  for (const Bytes& command : {IpProg("87", "0A 00 00 07", "FF FF 00 00"), IpProg("88")}) {
+    SCOPED_TRACE("Command " + ToHex(FieldOf(command, artnet::IpProgPacket::Command)));
+    Controller controller(options);
+    EXPECT_TRUE(Send(controller, command, kT0).empty());
+    EXPECT_TRUE(controller.restarting(kT0));
+    EXPECT_EQ(controller.state().ip, options.ip);
+    EXPECT_EQ(controller.state().mask, options.mask);
+  }
 }
 
 struct DhcpReplyCase {

@@ -526,9 +526,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NodeSimLabTest, HelpDescribesEveryOptionAndEnds) {
   NodeSimProcess program({"--help"});
   EXPECT_EQ(program.waitForExit(kStartTimeout), 0);
-  for (const char* option :
-       {"--at", "--mask", "--tag", "--serial", "--firmware", "--date", "--ports", "--mode",
-        "--restart-ms", "--dhcp-reply", "--factory", "--log-json", "--quiet", "--help"}) {
+  for (const char* option : {"--at", "--mask", "--tag", "--serial", "--firmware", "--date",
+                             "--ports", "--mode", "--restart-ms", "--dhcp-reply", "--factory",
+                             "--ignore", "--log-json", "--quiet", "--help"}) {
     EXPECT_EQ(program.linesWith(std::string("  ") + option + " ").size(), 1u) << option;
   }
 }

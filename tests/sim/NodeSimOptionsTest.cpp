@@ -34,6 +34,7 @@ void ExpectSameOptions(const ControllerOptions& actual, const ControllerOptions&
   EXPECT_EQ(actual.restartTime, expected.restartTime);
   EXPECT_EQ(actual.dhcpReplyAsF800, expected.dhcpReplyAsF800);
   EXPECT_EQ(actual.serverFramePeriod, expected.serverFramePeriod);
+  EXPECT_EQ(actual.ignored, expected.ignored);
 }
 
 TEST(NodeSimOptionsTest, WithoutArgumentsOneControllerInTheFactoryStateOfTheModel) {
@@ -138,15 +139,21 @@ INSTANTIATE_TEST_SUITE_P(
                                o.factoryIp = Octets{192, 168, 1, 100};
                                o.factoryMask = Octets{255, 255, 254, 0};
                              }},
-                    Accepted{{"--factory", "192.168.1.100/32"}, [](auto& o) {
+                    Accepted{{"--factory", "192.168.1.100/32"},
+                             [](auto& o) {
                                o.factoryIp = Octets{192, 168, 1, 100};
                                o.factoryMask = Octets{255, 255, 255, 255};
+                             }},
+                    Accepted{{"--ignore", "sub-net"},
+                             [](auto& o) { o.ignored = {sim::Setting::SubNet}; }},
+                    Accepted{{"--ignore", "ip", "--ignore=chip", "--ignore", "ip"}, [](auto& o) {
+                               o.ignored = {sim::Setting::Ip, sim::Setting::PixelIc};
                              }}));
 
 TEST(NodeSimOptionsTest, EachAtIsAControllerOfItsOwnWithTheNextSerialAndTheSharedSettings) {
   const nodesim::Options options =
       ParseOptions({"--serial", "00000100", "--at", "192.168.1.100", "--ports", "2", "--at",
-                    "2.0.0.100", "--mask", "255.0.0.0", "--at", "10.0.0.100"});
+                    "2.0.0.100", "--mask", "255.0.0.0", "--at", "10.0.0.100", "--ignore", "mode"});
   const std::vector<std::pair<Octets, std::string>> expected{{{192, 168, 1, 100}, "00000100"},
                                                              {{2, 0, 0, 100}, "00000101"},
                                                              {{10, 0, 0, 100}, "00000102"}};
@@ -157,6 +164,7 @@ TEST(NodeSimOptionsTest, EachAtIsAControllerOfItsOwnWithTheNextSerialAndTheShare
     controller.serial = expected[i].second;
     controller.ports = 2;
     controller.mask = {255, 0, 0, 0};
+    controller.ignored = {sim::Setting::WorkMode};
     ExpectSameOptions(options.controllers[i], controller);
   }
 }
@@ -228,6 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{{"--dhcp-reply", "9934"}, "--dhcp-reply 9934"},
                     Refused{{"--factory", "10.0.0.1"}, "--factory 10.0.0.1"},
                     Refused{{"--factory", "10.0.0.1/33"}, "--factory 10.0.0.1/33"},
-                    Refused{{"--factory", "10.0.0/8"}, "--factory 10.0.0/8"}));
+                    Refused{{"--factory", "10.0.0/8"}, "--factory 10.0.0/8"},
+                    Refused{{"--ignore", "name"},
+                            "--ignore name is not one of short-name, long-name, net, sub-net, "
+                            "in-ports, out-ports, chip, refresh, mode, ip"}));
 
 }  // namespace

@@ -154,10 +154,32 @@ void Factory(const std::string& text, sim::ControllerOptions& options) {
   options.factoryMask = prefixed->second;
 }
 
+// The names --ignore takes; a name it does not know is refused with this list.
+constexpr std::pair<std::string_view, sim::Setting> kSettingNames[]{
+    {"short-name", sim::Setting::ShortName},
+    {"long-name", sim::Setting::LongName},
+    {"net", sim::Setting::Net},
+    {"sub-net", sim::Setting::SubNet},
+    {"in-ports", sim::Setting::InPorts},
+    {"out-ports", sim::Setting::OutPorts},
+    {"chip", sim::Setting::PixelIc},
+    {"refresh", sim::Setting::RefreshHz},
+    {"mode", sim::Setting::WorkMode},
+    {"ip", sim::Setting::Ip}};
+
+sim::Setting SettingNamed(const std::string& text) {
+  std::string choices;
+  for (const auto& [name, setting] : kSettingNames) {
+    if (text == name) return setting;
+    choices += (choices.empty() ? "" : ", ") + std::string(name);
+  }
+  throw OptionError("--ignore " + text + " is not one of " + choices);
+}
+
 // The options that take a value, and the flags.
 const std::set<std::string_view> kWithValue{
-    "--at",    "--mask", "--tag",        "--serial",     "--firmware", "--date",
-    "--ports", "--mode", "--restart-ms", "--dhcp-reply", "--factory",  "--log-json"};
+    "--at",   "--mask",       "--tag",        "--serial",  "--firmware", "--date",    "--ports",
+    "--mode", "--restart-ms", "--dhcp-reply", "--factory", "--ignore",   "--log-json"};
 const std::set<std::string_view> kFlags{"--quiet", "--help"};
 
 }  // namespace
@@ -221,6 +243,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       common.dhcpReplyAsF800 = DhcpReplyAsF800(text);
     } else if (name == "--factory") {
       Factory(text, common);
+    } else if (name == "--ignore") {
+      common.ignored.insert(SettingNamed(text));
     } else {
       result.jsonLogPath = text;
     }
@@ -270,6 +294,10 @@ at its own address and takes in the broadcasts of its network.
   --dhcp-reply CODE   OpCode of the DHCP status reply: 9933 or f800 (default 9933)
   --factory IP/BITS   where a factory reset sends a controller (default: its --at
                       address and --mask)
+  --ignore SETTING    the controllers take a command that changes SETTING and restart
+                      as usual, but keep its old value (repeatable):
+                      short-name, long-name, net, sub-net, in-ports, out-ports, chip,
+                      refresh, mode, ip (address and mask)
   --log-json FILE     also write every received datagram to FILE, one JSON object a line
   --quiet             no line per received datagram; restarts, address changes and
                       errors are still logged
