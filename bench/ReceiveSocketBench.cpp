@@ -3,9 +3,9 @@
 // reading every queued datagram, the program's glue (app::LiveNetwork) handing the bytes
 // on, and the session's dispatcher storing the levels. The scale is a bare loop on a
 // socket set up the same way (same options, same receive buffer, same 2048-byte read with
-// MSG_TRUNC): poll(), then recvfrom() until the queue is empty, copying each datagram's 512
-// levels into a store. Both receive the same 530-byte ArtDmx datagrams over the loopback,
-// the endpoint on port 6454 and the bare loop beside it on 6455.
+// MSG_TRUNC, the same arrival interface asked for): poll(), then recvmsg() until the queue
+// is empty, copying each datagram's 512 levels into a store. Both receive the same 530-byte ArtDmx
+// datagrams over the loopback, the endpoint on port 6454 and the bare loop beside it on 6455.
 //
 // The two are measured in turns within each iteration, 128 or 64 datagrams each, so that
 // both see the same load of the machine; each figure is the receiving thread's own CPU
@@ -51,6 +51,7 @@
 #include "session/Clock.h"
 #include "session/MainSession.h"
 #include "support/QuietPorts.h"
+#include "watch/SessionWatch.h"
 
 namespace {
 
@@ -202,6 +203,7 @@ class BareReceiver {
   explicit BareReceiver(int port) {
     const int on = 1;
     setsockopt(socket_.fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+    setsockopt(socket_.fd, IPPROTO_IP, IP_PKTINFO, &on, sizeof on);
     const int request = 8 * 1024 * 1024;
     if (setsockopt(socket_.fd, SOL_SOCKET, SO_RCVBUFFORCE, &request, sizeof request) != 0)
       setsockopt(socket_.fd, SOL_SOCKET, SO_RCVBUF, &request, sizeof request);
@@ -220,13 +222,27 @@ class BareReceiver {
       if (::poll(&readable, 1, 1000) <= 0) return false;
       for (;;) {
         sockaddr_in from{};
-        socklen_t fromLength = sizeof from;
-        const ssize_t length =
-            ::recvfrom(socket_.fd, buffer_.data(), buffer_.size(), MSG_DONTWAIT | MSG_TRUNC,
-                       reinterpret_cast<sockaddr*>(&from), &fromLength);
+        iovec data{buffer_.data(), buffer_.size()};
+        alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(in_pktinfo))> control;
+        msghdr message{};
+        message.msg_name = &from;
+        message.msg_namelen = sizeof from;
+        message.msg_iov = &data;
+        message.msg_iovlen = 1;
+        message.msg_control = control.data();
+        message.msg_controllen = control.size();
+        const ssize_t length = ::recvmsg(socket_.fd, &message, MSG_DONTWAIT | MSG_TRUNC);
         if (length < 0) {
           if (errno == EINTR) continue;
           break;
+        }
+        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
+             header = CMSG_NXTHDR(&message, header)) {
+          if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
+            in_pktinfo info;
+            std::memcpy(&info, CMSG_DATA(header), sizeof info);
+            arrivalInterface_ = info.ipi_ifindex;
+          }
         }
         if (length == static_cast<ssize_t>(artnet::DmxPacket::kSize))
           std::memcpy(store_.universe(buffer_[14]).data(), buffer_.data() + 18,
@@ -243,6 +259,8 @@ class BareReceiver {
   UdpSocket socket_;
   std::array<std::uint8_t, net::NMUDP::kReceiveBufferSize> buffer_{};
   artnet::UniverseStore store_;
+  // Kept as the endpoint keeps it, so that the compiler cannot drop the reading of it.
+  int arrivalInterface_ = 0;
 };
 
 class OneAdapter final : public session::AdapterSource {
@@ -252,14 +270,16 @@ class OneAdapter final : public session::AdapterSource {
   }
 };
 
-// The program's receive path without its windows: the real endpoint and glue, and the
-// session as it stands once a controller has been identified, so that ArtDmx is stored.
+// The program's receive path without its windows: the real endpoint and glue, the session
+// as it stands once a controller has been identified, so that ArtDmx is stored, and the
+// watch beside it that looks at each datagram too.
 class ProgramReceiver {
  public:
   ProgramReceiver() {
     network_.setReceiver([this](int NumberBytes, const std::string& FromIP, int Port,
                                 std::span<const std::uint8_t> bytes) {
       session_.DispatchDatagram(NumberBytes, FromIP, Port, bytes);
+      watch_.received(FromIP, bytes, [this] { return network_.arrivalInterface(); });
       received.fetch_add(1, std::memory_order_release);
     });
     session_.FormCreate();
@@ -299,6 +319,8 @@ class ProgramReceiver {
   testing_support::SilentOperator person_;
   session::SystemClock clock_;
   session::MainSession session_{network_.port(), adapters_, person_, clock_};
+  watch::SteadyClock monotonic_;
+  watch::SessionWatch watch_{session_, adapters_, clock_, monotonic_};
   QTimer watchdog_;
   int ticks_ = 0;
 };

@@ -45,7 +45,8 @@ sim::ControllerOptions DemoController() {
 }  // namespace
 
 DemoNetwork::DemoNetwork()
-    : adapters_{{{192, 168, 1, 88}, {255, 255, 255, 0}}, {{2, 0, 0, 88}, {255, 0, 0, 0}}},
+    : adapters_{{"demo0", {192, 168, 1, 88}, {255, 255, 255, 0}},
+                {"demo1", {2, 0, 0, 88}, {255, 0, 0, 0}}},
       controller_(DemoController()) {
   controllerClock_.setSingleShot(true);
   QObject::connect(&controllerClock_, &QTimer::timeout, &context_, [this] { wakeController(); });
@@ -62,9 +63,8 @@ session::BindOutcome DemoNetwork::setLocalPort(int port) {
 
 std::vector<session::Adapter> DemoNetwork::ListAdapters() {
   std::vector<session::Adapter> adapters{{"lo", "127.0.0.1", "255.0.0.0", true, true}};
-  int index = 0;
   for (const DemoAdapter& adapter : adapters_) {
-    adapters.push_back({"demo" + std::to_string(index++), sim::DottedText(adapter.address),
+    adapters.push_back({adapter.name, sim::DottedText(adapter.address),
                         sim::DottedText(adapter.mask), true, false});
   }
   return adapters;
@@ -72,10 +72,18 @@ std::vector<session::Adapter> DemoNetwork::ListAdapters() {
 
 const DemoNetwork::DemoAdapter* DemoNetwork::adapterReaching(const sim::Octets& destination) const {
   if (destination == kLimitedBroadcast) return &adapters_.front();
+  return adapterOnNetworkOf(destination);
+}
+
+const DemoNetwork::DemoAdapter* DemoNetwork::adapterOnNetworkOf(const sim::Octets& address) const {
   const auto found = std::find_if(adapters_.begin(), adapters_.end(), [&](const DemoAdapter& a) {
-    return SameNetwork(destination, a.address, a.mask);
+    return SameNetwork(address, a.address, a.mask);
   });
   return found == adapters_.end() ? nullptr : &*found;
+}
+
+std::string DemoNetwork::arrivalInterface() const {
+  return arrivedOn_ == nullptr ? std::string() : arrivedOn_->name;
 }
 
 bool DemoNetwork::reachesPc(const sim::Octets& destination) const {
@@ -116,6 +124,9 @@ void DemoNetwork::fromController(std::vector<sim::Outgoing> datagrams) {
 
 void DemoNetwork::deliver(sim::Bytes bytes, const sim::Octets& from, int fromPort) {
   QTimer::singleShot(0, &context_, [this, bytes = std::move(bytes), from, fromPort] {
+    // The cable of the sender's network: on a real PC the datagram comes in on the adapter
+    // that shares it.
+    arrivedOn_ = adapterOnNetworkOf(from);
     if (receiver_)
       receiver_(static_cast<int>(bytes.size()), sim::DottedText(from), fromPort, bytes);
   });

@@ -11,10 +11,11 @@
 namespace app {
 
 // The built-in demo: a simulated controller inside the program, on a network that exists
-// only in memory. The PC has two adapters, 192.168.1.88/24 and 2.0.0.88/8, the controller
-// stands at 192.168.1.100/24; datagrams go between them as on one cable, and the program
-// hears its own broadcasts as it does on a real network. No socket is opened and nothing
-// leaves the process, so anybody can try every command without hardware or rights.
+// only in memory. The PC has two adapters, demo0 192.168.1.88/24 and demo1 2.0.0.88/8, the
+// controller stands at 192.168.1.100/24; datagrams go between them as on one cable, and
+// the program hears its own broadcasts as it does on a real network. No socket is opened
+// and nothing leaves the process, so anybody can try every command without hardware or
+// rights.
 class DemoNetwork final : public ProgramNetwork,
                           public session::DatagramPort,
                           public session::AdapterSource {
@@ -25,6 +26,11 @@ class DemoNetwork final : public ProgramNetwork,
   session::AdapterSource& adapters() override { return *this; }
   void setReceiver(Receiver receiver) override { receiver_ = std::move(receiver); }
   std::string titleNote() const override;
+  // The adapter whose network holds the sender of the datagram being delivered; empty for
+  // a sender on neither network (a controller programmed to an address elsewhere).
+  std::string arrivalInterface() const override;
+  // Nothing: the demo has no socket.
+  std::optional<int> receiveBufferBytes() const override { return std::nullopt; }
 
   session::BindOutcome setLocalPort(int port) override;
   void setRemoteHost(const std::string& host) override { remoteHost_ = host; }
@@ -39,11 +45,13 @@ class DemoNetwork final : public ProgramNetwork,
 
  private:
   struct DemoAdapter {
+    std::string name;
     sim::Octets address;
     sim::Octets mask;
   };
 
   const DemoAdapter* adapterReaching(const sim::Octets& destination) const;
+  const DemoAdapter* adapterOnNetworkOf(const sim::Octets& address) const;
   bool reachesPc(const sim::Octets& destination) const;
   void toController(std::span<const std::uint8_t> bytes, const sim::Octets& from,
                     const sim::Octets& destination);
@@ -56,6 +64,8 @@ class DemoNetwork final : public ProgramNetwork,
   std::vector<DemoAdapter> adapters_;
   sim::Controller controller_;
   Receiver receiver_;
+  // The adapter of the datagram being delivered, or of the last one delivered.
+  const DemoAdapter* arrivedOn_ = nullptr;
   std::string remoteHost_;
   int remotePort_ = 6454;
   int localPort_ = 0;

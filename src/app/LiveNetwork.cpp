@@ -15,4 +15,12 @@ void LiveNetwork::setReceiver(Receiver receiver) {
   };
 }
 
+std::optional<int> LiveNetwork::receiveBufferBytes() const {
+  // The kernel never grants less than a couple of kilobytes; 0 is the endpoint's answer
+  // when it holds no socket, after the system refused a new one.
+  const int bytes = NMUDP1_.SocketReceiveBufferSize();
+  if (bytes <= 0) return std::nullopt;
+  return bytes;
+}
+
 }  // namespace app

@@ -16,6 +16,8 @@ class LiveNetwork final : public ProgramNetwork {
   session::AdapterSource& adapters() override { return adapters_; }
   void setReceiver(Receiver receiver) override;
   std::string titleNote() const override { return {}; }
+  std::string arrivalInterface() const override { return NMUDP1_.ArrivalInterface(); }
+  std::optional<int> receiveBufferBytes() const override;
 
  private:
   net::NMUDP NMUDP1_;

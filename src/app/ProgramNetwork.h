@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -28,6 +29,14 @@ class ProgramNetwork {
   // Said beside the window's title so that nobody takes this for a real network; empty
   // for the real one.
   virtual std::string titleNote() const = 0;
+  // The name of the local interface that the datagram being handed to the receiver right
+  // now came in on ("eth0"); empty when that is not known. Asked outside a delivery, it
+  // answers for the last datagram delivered.
+  virtual std::string arrivalInterface() const = 0;
+  // What the kernel granted for queueing received datagrams while the GUI thread is busy,
+  // in bytes of its own accounting (about 1.3 KB per 530-byte ArtDmx datagram on a veth);
+  // nothing when there is no socket.
+  virtual std::optional<int> receiveBufferBytes() const = 0;
 };
 
 }  // namespace app

@@ -5,15 +5,22 @@
 #include "app/LiveNetwork.h"
 
 namespace app {
+namespace {
+
+// How often the watch ends overdue checks and examines the network again.
+constexpr std::chrono::milliseconds kWatchPeriod{1000};
+
+}  // namespace
 
 SetupProgram::SetupProgram() : SetupProgram(std::make_unique<LiveNetwork>()) {}
 
 SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
     : reactions_(operator_, "KORVA ART-NET SETUP"),
       network_(std::move(network)),
-      session_(network_->port(), network_->adapters(), operator_, clock_),
-      dmx_({session_.dmxPacket, session_.universeStore, session_.state, network_->port(),
-            operator_}) {
+      port_(network_->port(), watch_),
+      session_(port_, network_->adapters(), operator_, clock_),
+      watch_(session_, network_->adapters(), clock_, monotonic_),
+      dmx_({session_.dmxPacket, session_.universeStore, session_.state, port_, operator_}) {
   reactions_.setRender([this] { render(); });
   network_->setReceiver([this](int NumberBytes, const std::string& FromIP, int Port,
                                std::span<const std::uint8_t> bytes) {
@@ -24,6 +31,19 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
   reactions_.run([this] { session_.FormCreate(); });
   Form2_ = std::make_unique<ui::TForm2>(dmx_.monitor, reactions_);
   Form3_ = std::make_unique<ui::TForm3>(dmx_.console, reactions_);
+
+  recordWindow_ = std::make_unique<ui::RecordWindow>(watch_);
+  recordStrip_ = std::make_unique<ui::RecordStrip>(watch_, [this] {
+    recordWindow_->render();
+    recordWindow_->show();
+    recordWindow_->raise();
+    recordWindow_->activateWindow();
+  });
+  Form1_->addBelow(*recordStrip_);
+  QObject::connect(&watchTimer_, &QTimer::timeout, Form1_.get(), [this] {
+    reactions_.run([this] { watch_.tick(network_->receiveBufferBytes()); });
+  });
+  watchTimer_.start(kWatchPeriod);
 }
 
 void SetupProgram::start() {
@@ -33,13 +53,18 @@ void SetupProgram::start() {
 
 void SetupProgram::NMUDP1DataReceived(int NumberBytes, const std::string& FromIP, int Port,
                                       std::span<const std::uint8_t> bytes) {
-  reactions_.runRenderingSoon([&] { session_.DispatchDatagram(NumberBytes, FromIP, Port, bytes); });
+  reactions_.runRenderingSoon([&] {
+    session_.DispatchDatagram(NumberBytes, FromIP, Port, bytes);
+    watch_.received(FromIP, bytes, [this] { return network_->arrivalInterface(); });
+  });
 }
 
 void SetupProgram::render() {
   if (Form1_) Form1_->render();
   if (Form2_) Form2_->render();
   if (Form3_) Form3_->render();
+  if (recordStrip_) recordStrip_->render();
+  if (recordWindow_ && recordWindow_->isVisible()) recordWindow_->render();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <memory>
 
 #include "app/ProgramNetwork.h"
@@ -11,7 +12,12 @@
 #include "ui/MessageBoxOperator.h"
 #include "ui/Reactions.h"
 #include "ui/Unit2.h"
+#include "ui/RecordStrip.h"
+#include "ui/RecordWindow.h"
 #include "ui/Unit3.h"
+#include "watch/MonotonicClock.h"
+#include "watch/ObservedPort.h"
+#include "watch/SessionWatch.h"
 
 namespace app {
 
@@ -35,6 +41,8 @@ class SetupProgram {
   // The DMX levels the session has taken in, for tests that check what reached the store
   // behind the windows (the monitor shows only one universe at a time).
   const artnet::UniverseStore& universeStore() const { return session_.universeStore; }
+  // What the watch beside the session has recorded and found.
+  const watch::SessionWatch& watch() const { return watch_; }
 
  private:
   void NMUDP1DataReceived(int NumberBytes, const std::string& FromIP, int Port,
@@ -45,11 +53,18 @@ class SetupProgram {
   ui::Reactions reactions_;
   std::unique_ptr<ProgramNetwork> network_;
   session::SystemClock clock_;
+  watch::SteadyClock monotonic_;
+  // The session and the DMX tools send through this, so that the watch sees each command.
+  watch::ObservedPort port_;
   session::MainSession session_;
+  watch::SessionWatch watch_;
   dmx::DmxTools dmx_;
   std::unique_ptr<ui::TForm1> Form1_;
   std::unique_ptr<ui::TForm2> Form2_;
   std::unique_ptr<ui::TForm3> Form3_;
+  std::unique_ptr<ui::RecordWindow> recordWindow_;
+  std::unique_ptr<ui::RecordStrip> recordStrip_;
+  QTimer watchTimer_;
 };
 
 }  // namespace app

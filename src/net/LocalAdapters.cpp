@@ -16,7 +16,10 @@ std::vector<session::Adapter> LocalAdapters::ListAdapters() {
                           .address = entry.ip().toString().toStdString(),
                           .mask = entry.netmask().toString().toStdString(),
                           .up = flags.testFlag(QNetworkInterface::IsUp),
-                          .loopback = flags.testFlag(QNetworkInterface::IsLoopBack)});
+                          .loopback = flags.testFlag(QNetworkInterface::IsLoopBack),
+                          // Qt reads the lifetime the kernel keeps for the address: a leased
+                          // one has a finite one, a fixed one none.
+                          .dynamic = !entry.isPermanent()});
     }
   }
   return adapters;

@@ -1,12 +1,14 @@
 #include "net/NMUDP.h"
 
 #include <arpa/inet.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "net/HostLookup.h"
@@ -87,6 +89,8 @@ int NMUDP::OpenSocket() {
   // Without this the kernel refuses sends to broadcast addresses, and every poll is one.
   const int on = 1;
   setsockopt(socket, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+  // Each datagram then comes with the index of the interface it arrived on.
+  setsockopt(socket, IPPROTO_IP, IP_PKTINFO, &on, sizeof on);
   EnlargeReceiveBuffer(socket);
   return socket;
 }
@@ -208,11 +212,19 @@ void NMUDP::ReceivePending() {
   const auto deadline = std::chrono::steady_clock::now() + kLongestReadPerNotification;
   do {
     sockaddr_in from{};
-    socklen_t fromLength = sizeof from;
+    iovec data{received_.data(), received_.size()};
+    // Room for the one control message asked for (IP_PKTINFO), on the stack: nothing is
+    // allocated per datagram.
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(in_pktinfo))> control;
+    msghdr message{};
+    message.msg_name = &from;
+    message.msg_namelen = sizeof from;
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control.data();
+    message.msg_controllen = control.size();
     // MSG_TRUNC makes the kernel return the datagram's real length even when it is cut.
-    const ssize_t length =
-        ::recvfrom(socket_, received_.data(), received_.size(), MSG_DONTWAIT | MSG_TRUNC,
-                   reinterpret_cast<sockaddr*>(&from), &fromLength);
+    const ssize_t length = ::recvmsg(socket_, &message, MSG_DONTWAIT | MSG_TRUNC);
     if (length < 0) {
       if (errno == EINTR) {
         continue;
@@ -222,6 +234,15 @@ void NMUDP::ReceivePending() {
     }
     receivedCount_ =
         static_cast<std::size_t>(length) > received_.size() ? -1 : static_cast<int>(length);
+    arrivalInterfaceIndex_ = 0;
+    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
+         header = CMSG_NXTHDR(&message, header)) {
+      if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
+        in_pktinfo info;
+        std::memcpy(&info, CMSG_DATA(header), sizeof info);
+        arrivalInterfaceIndex_ = info.ipi_ifindex;
+      }
+    }
     if (OnDataReceived) {
       OnDataReceived(receivedCount_, FormatIPv4(from.sin_addr), ntohs(from.sin_port));
     }
@@ -233,6 +254,15 @@ int NMUDP::ReadDatagram(std::span<std::uint8_t> destination) const {
       std::min(destination.size(), static_cast<std::size_t>(std::max(receivedCount_, 0)));
   std::copy_n(received_.begin(), count, destination.begin());
   return receivedCount_;
+}
+
+std::string NMUDP::ArrivalInterface() const {
+  std::array<char, IF_NAMESIZE> name{};
+  if (arrivalInterfaceIndex_ <= 0 ||
+      if_indextoname(static_cast<unsigned>(arrivalInterfaceIndex_), name.data()) == nullptr) {
+    return {};
+  }
+  return name.data();
 }
 
 void NMUDP::Status(const std::string& text, int level) {

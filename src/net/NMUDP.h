@@ -73,6 +73,12 @@ class NMUDP final : public session::DatagramPort {
   // of which nothing is copied.
   int ReadDatagram(std::span<std::uint8_t> destination) const;
 
+  // The name of the local interface the last received datagram came in on ("eth0"), empty
+  // when the system did not say or the interface has gone since. Like ReadDatagram it
+  // answers for the datagram being delivered, from inside OnDataReceived, and holds until
+  // the next one arrives.
+  std::string ArrivalInterface() const;
+
   // One call per received datagram: its length (or -1, as ReadDatagram), the sender's
   // address as "%d.%d.%d.%d" and the sender's port. The handler may run a nested event
   // loop; datagrams that arrive meanwhile are delivered from inside it.
@@ -107,6 +113,9 @@ class NMUDP final : public session::DatagramPort {
   int reportLevel_ = 1;
   std::array<std::uint8_t, kReceiveBufferSize> received_{};
   int receivedCount_ = 0;
+  // The interface index the kernel gave with the last datagram; 0: none given. Only the
+  // number is kept per datagram: its name costs a lookup, made when somebody asks.
+  int arrivalInterfaceIndex_ = 0;
 };
 
 }  // namespace net

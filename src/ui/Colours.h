@@ -9,6 +9,10 @@ class QWidget;
 
 namespace ui {
 
+// The network doctor's findings are something to act on: they are written in the colour of
+// the window's warnings.
+inline const QColor kFindingColour{0xC0, 0x00, 0x00};
+
 // The colour a model names, or an invalid colour for the control's own.
 QColor ToQColor(session::Colour colour);
 

@@ -232,6 +232,14 @@ void TForm1::renderRest() {
   dmxControls_->render();
 }
 
+void TForm1::addBelow(QWidget& strip) {
+  strip.setParent(this);
+  const int height = strip.minimumHeight();
+  strip.setGeometry(0, kClientSize.height(), kClientSize.width(), height);
+  setFixedSize(kClientSize.width(), kClientSize.height() + height);
+  strip.show();
+}
+
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (centred_) return;

@@ -40,6 +40,9 @@ class TForm1 final : public QWidget {
   void render();
   // A note the title carries after the session's caption, such as that of the demo.
   void setTitleNote(const QString& note);
+  // Puts `strip` under the controls, across the whole width: the window grows by the
+  // strip's height and nothing above it moves.
+  void addBelow(QWidget& strip);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -16,6 +16,17 @@ constexpr Ipv4 kLinkLocalNetwork = 0xA9FE0000;  // 169.254.0.0/16
 constexpr Ipv4 kLinkLocalMask = 0xFFFF0000;
 constexpr std::size_t kMostAddressesNamed = 4;
 
+// The addresses the maker's controllers leave the factory with, and the address the
+// guidance text gives the PC for each: most models at 192.168.1.100/24, the Q-330 at
+// 2.0.0.100/8.
+struct FactoryNetwork {
+  const char* controller;
+  const char* pc;
+  const char* mask;
+};
+constexpr FactoryNetwork kFactoryNetworks[]{{"192.168.1.100", "192.168.1.88", "255.255.255.0"},
+                                            {"2.0.0.100", "2.0.0.88", "255.0.0.0"}};
+
 struct Usable {
   const session::Adapter* adapter;
   Ipv4 address;
@@ -53,6 +64,7 @@ class Doctor {
     if (!facts_.bind.bound) portHeld();
     if (chosen_) {
       controllerPlaces();
+      if (facts_.silent && facts_.controllers.empty()) silence();
       chosenAddress();
     }
     severalControllers();
@@ -118,6 +130,27 @@ class Doctor {
     add(Fill(texts::kOtherAdapter, {heard.identity.address, arrival->adapter->address,
                                     heard.arrivalInterface, facts_.chosenAdapter}),
         Fill(texts::kPickAdapter, {arrival->adapter->address}));
+  }
+
+  // Nothing answers on the chosen adapter. The likeliest cause is a controller at the
+  // factory address of another network: one of the PC's adapters may be on it already,
+  // else the PC needs the address the guidance text gives for it.
+  void silence() {
+    std::string cause = Fill(texts::kSilent, {facts_.chosenAdapter});
+    const FactoryNetwork* elsewhere = nullptr;
+    for (const FactoryNetwork& factory : kFactoryNetworks) {
+      const Ipv4 controller = *ParseIpv4(factory.controller);
+      if (chosen_->holds(controller)) continue;
+      if (const Usable* other = adapterHolding(controller)) {
+        add(std::move(cause),
+            Fill(texts::kSilentPickAdapter, {factory.controller, other->adapter->address}));
+        return;
+      }
+      if (!elsewhere) elsewhere = &factory;
+    }
+    if (elsewhere)
+      add(std::move(cause),
+          Fill(texts::kSilentSetPc, {elsewhere->controller, elsewhere->pc, elsewhere->mask}));
   }
 
   void chosenAddress() {

@@ -17,14 +17,16 @@ struct HeardController {
 };
 
 // What the program knows of its network: the PC's adapters, the one the operator chose,
-// the controllers heard in the last minute, whether the port was had, and the receive
-// buffer the system granted (nothing when there is no socket, as in the demo).
+// the controllers heard in the last minute, whether the port was had, the receive buffer the
+// system granted (nothing when there is no socket, as in the demo), and whether no
+// controller has answered for a while since the adapter was chosen.
 struct NetworkFacts {
   std::vector<session::Adapter> adapters;
   std::string chosenAdapter;
   std::vector<HeardController> controllers;
   session::BindOutcome bind;
   std::optional<int> receiveBufferBytes;
+  bool silent = false;
 };
 
 // Something wrong with the set-up: what it is, and the one thing to do about it.

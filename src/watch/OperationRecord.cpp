@@ -34,15 +34,14 @@ std::string TimeText(const artnet::LocalTime& time) {
   return text;
 }
 
+std::string LineText(const RecordLine& line) {
+  return TimeText(line.time).append("  ").append(line.kind).append("  ").append(line.text);
+}
+
 std::string RecordAsText(const std::vector<RecordLine>& lines) {
   std::string text;
   for (const RecordLine& line : lines)
-    text.append(TimeText(line.time))
-        .append("  ")
-        .append(line.kind)
-        .append("  ")
-        .append(line.text)
-        .append("\n");
+    text.append(LineText(line)).append("\n");
   return text;
 }
 

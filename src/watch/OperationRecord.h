@@ -29,7 +29,9 @@ class OperationRecord {
 
 // "2026-12-12 14:30:45"
 std::string TimeText(const artnet::LocalTime& time);
-// "2026-12-12 14:30:45  命令  ...", one line each, each ending in a line feed.
+// "2026-12-12 14:30:45  命令  ..."
+std::string LineText(const RecordLine& line);
+// LineText of each, each ending in a line feed.
 std::string RecordAsText(const std::vector<RecordLine>& lines);
 // A header row, then time, kind and text, quoted where they need it.
 std::string RecordAsCsv(const std::vector<RecordLine>& lines);

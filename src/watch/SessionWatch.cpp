@@ -14,7 +14,8 @@ SessionWatch::SessionWatch(const session::MainSession& session, session::Adapter
       adapters_(adapters),
       wallClock_(wallClock),
       clock_(clock),
-      verifier_(replyTimeout) {}
+      verifier_(replyTimeout),
+      chosenAt_(clock.now()) {}
 
 void SessionWatch::add(std::string_view kind, std::string text) {
   record_.add(wallClock_.now(), kind, std::move(text));
@@ -54,15 +55,15 @@ void SessionWatch::sendFailed(const std::string& destination,
       commandLine(command->name, destination) + " " + std::string(texts::kSendFailed) + error);
 }
 
-void SessionWatch::received(const std::string& fromIp, const std::string& arrivalInterface,
-                            std::span<const std::uint8_t> datagram) {
+void SessionWatch::received(const std::string& fromIp, std::span<const std::uint8_t> datagram,
+                            const std::function<std::string()>& arrivalInterface) {
   if (artnet::ReadOpCode(datagram) != artnet::OpPollReply || !artnet::HasArtNetId(datagram) ||
       IsOwnPollReply(datagram))
     return;
   const Instant now = clock_.now();
   ControllerIdentity identity = IdentityOf(datagram, fromIp);
   const std::string key = identity.serial.empty() ? identity.address : identity.serial;
-  heard_.insert_or_assign(key, Heard{{identity, arrivalInterface}, now});
+  heard_.insert_or_assign(key, Heard{{identity, arrivalInterface()}, now});
   for (std::string& line : verifier_.replied(identity, datagram, now))
     add(texts::kKindCheck, std::move(line));
 }
@@ -72,10 +73,19 @@ void SessionWatch::tick(std::optional<int> receiveBufferBytes) {
   for (std::string& line : verifier_.expire(now))
     add(texts::kKindCheck, std::move(line));
 
-  NetworkFacts facts{
-      adapters_.ListAdapters(), session_.panel.Sel_IP.text(), {}, bind_, receiveBufferBytes};
+  const std::string chosen = session_.panel.Sel_IP.text();
+  if (chosen != chosenAdapter_) {
+    chosenAdapter_ = chosen;
+    chosenAt_ = now;
+  }
   std::erase_if(heard_,
                 [&](const auto& entry) { return now - entry.second.lastSeen > kHeardWithin; });
+  NetworkFacts facts{adapters_.ListAdapters(),
+                     chosen,
+                     {},
+                     bind_,
+                     receiveBufferBytes,
+                     heard_.empty() && now - chosenAt_ >= kSilentAfter};
   for (const auto& [key, heard] : heard_)
     facts.controllers.push_back(heard.controller);
 

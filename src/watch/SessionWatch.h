@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -24,6 +25,9 @@ class SessionWatch {
  public:
   // A controller unheard for this long no longer counts as on the network.
   static constexpr std::chrono::seconds kHeardWithin{60};
+  // With no answer this long after an adapter was chosen, the network is called silent:
+  // a controller on the chosen network answers the session's polls within a second.
+  static constexpr std::chrono::seconds kSilentAfter{6};
 
   SessionWatch(const session::MainSession& session, session::AdapterSource& adapters,
                session::Clock& wallClock, MonotonicClock& clock,
@@ -35,10 +39,11 @@ class SessionWatch {
   void sent(const std::string& destination, std::span<const std::uint8_t> datagram);
   void sendFailed(const std::string& destination, std::span<const std::uint8_t> datagram,
                   const std::string& error);
-  // A datagram came in from `fromIp`, on the PC's interface `arrivalInterface` (empty when
-  // unknown).
-  void received(const std::string& fromIp, const std::string& arrivalInterface,
-                std::span<const std::uint8_t> datagram);
+  // A datagram came in from `fromIp`. `arrivalInterface` tells the PC's interface it came in
+  // on (empty when unknown); it is asked only for a controller's reply, since finding the
+  // name costs system calls and DMX arrives by the thousand.
+  void received(const std::string& fromIp, std::span<const std::uint8_t> datagram,
+                const std::function<std::string()>& arrivalInterface);
   // Time has passed: ends the checks whose controller stayed silent and examines the
   // network again, recording each finding when it first appears.
   void tick(std::optional<int> receiveBufferBytes);
@@ -67,6 +72,8 @@ class SessionWatch {
   // By serial, or by address for a controller without one.
   std::map<std::string, Heard> heard_;
   std::vector<Finding> findings_;
+  std::string chosenAdapter_;
+  Instant chosenAt_;
 };
 
 }  // namespace watch

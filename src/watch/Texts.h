@@ -68,6 +68,9 @@ inline constexpr std::string_view kOffNetwork = "控制器 %1 不在所选网卡
 inline constexpr std::string_view kPickAdapter = "请在网卡列表中选择 %1";
 inline constexpr std::string_view kSetPcAddress =
     "请把网卡IP设为 %1, 掩码 %2；或用“更改目标IP”把控制器改到 %3 的网段";
+inline constexpr std::string_view kSilent = "所选网卡 %1 上没有控制器回复";
+inline constexpr std::string_view kSilentPickAdapter = "出厂IP为 %1 的控制器请在网卡列表中选择 %2";
+inline constexpr std::string_view kSilentSetPc = "出厂IP为 %1 的控制器请把网卡IP设为 %2, 掩码 %3";
 inline constexpr std::string_view kOtherAdapter =
     "控制器 %1 的回复从网卡 %2 (%3) 到达，不是所选的 %4";
 inline constexpr std::string_view kLinkLocal = "所选网卡 %1 是系统自动分配的临时地址，不是固定IP";
@@ -80,5 +83,19 @@ inline constexpr std::string_view kSeveralAction =
 inline constexpr std::string_view kSmallBuffer = "系统只给了 %1 KB 接收缓冲区，繁忙的网络上会丢包";
 inline constexpr std::string_view kSmallBufferAction =
     "请以root运行 sysctl -w net.core.rmem_max=8388608，再重新启动本软件";
+
+// The record's window and the strip under the main window.
+inline constexpr std::string_view kRecordButton = "操作记录";
+inline constexpr std::string_view kRecordWindowTitle = "操作记录";
+inline constexpr std::string_view kCurrentFindings = "当前诊断";
+inline constexpr std::string_view kNoFindings = "未发现网络设置问题";
+inline constexpr std::string_view kMoreFindings = "（另有 %1 项，见操作记录）";
+inline constexpr std::string_view kRecordHeading = "记录";
+inline constexpr std::string_view kSaveRecord = "保存记录";
+inline constexpr std::string_view kDefaultRecordFile = "操作记录.txt";
+inline constexpr std::string_view kTextFiles = "文本文件 (*.txt)";
+inline constexpr std::string_view kCsvFiles = "CSV 文件 (*.csv)";
+inline constexpr std::string_view kSavedTo = "已保存：%1";
+inline constexpr std::string_view kNotSaved = "无法保存 %1：%2";
 
 }  // namespace watch::texts

@@ -51,9 +51,32 @@ TEST(Demo, FindsTheSimulatedControllerAndTakesACommandWithoutAnyNetwork) {
   // Back after its restart, the controller answers the polls with its new name.
   EXPECT_TRUE(technician.waitFor(
       [&] { return technician.text("Label1").startsWith(QStringLiteral("Demo 舞台")); }, 8000));
+  // The check beside the session saw the new name in the reply.
+  EXPECT_TRUE(technician.waitFor(
+      [&] { return technician.text("LatestRecordLine").endsWith(QStringLiteral("已生效")); }, 2000))
+      << technician.text("LatestRecordLine").toStdString();
   EXPECT_EQ(OpenSockets(), socketsBefore);
 
   SaveScreenshot(*Window("TForm1"), "demo-window.png");
+}
+
+// The demo's PC has an adapter on 2.x too. The controller at 192.168.1.100 answered the
+// first poll; with the 2.x adapter chosen, the doctor says which adapter to pick instead.
+// The demo has no socket, so no receive buffer to find fault with.
+TEST(Demo, TheDoctorPointsToTheAdapterOfTheControllersNetwork) {
+  app::SetupProgram program(std::make_unique<app::DemoNetwork>());
+  program.start();
+  OperatorAtWindow technician;
+  technician.pick("Sel_IP", QStringLiteral("2.0.0.88"));
+  EXPECT_TRUE(technician.waitFor(
+      [&] {
+        return technician.text("DoctorFinding") ==
+               QStringLiteral(
+                   "诊断  控制器 192.168.1.100 不在所选网卡 2.0.0.88 的网段："
+                   "请在网卡列表中选择 192.168.1.88");
+      },
+      3000))
+      << technician.text("DoctorFinding").toStdString();
 }
 
 }  // namespace

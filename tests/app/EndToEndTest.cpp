@@ -11,78 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "NodeSimProcess.h"
-#include "ProgramDriving.h"
-#include "app/SetupProgram.h"
+#include "EndToEnd.h"
 #include "ui/MonitorGridView.h"
 
 namespace {
 
 using namespace testing_support;
-using nodesim_testing::NodeSimProcess;
-
-const QString kSerial = QStringLiteral("SN:12345");
-
-class EndToEnd : public ::testing::Test {
- protected:
-  // Puts the controller on the lab with `arguments` (restarts kept short), then starts
-  // the program and waits until the controller is shown.
-  void Start(std::vector<std::string> arguments) {
-    arguments.insert(arguments.end(), {"--restart-ms", "300"});
-    node = std::make_unique<NodeSimProcess>(arguments);
-    ASSERT_TRUE(node->waitForLine("ready:", std::chrono::seconds(5))) << node->errors();
-    program = std::make_unique<app::SetupProgram>();
-    program->start();
-    technician = std::make_unique<OperatorAtWindow>();
-  }
-
-  // Picks a PC adapter as the technician does and waits for the controller to be shown.
-  void ChooseAdapterAndFind(const char* adapter) {
-    technician->pick("Sel_IP", QString::fromLatin1(adapter));
-    ASSERT_TRUE(Shows("ShowSN", kSerial)) << technician->text("Label1").toStdString();
-  }
-
-  // Waits until `control` shows `text`, the event loop running meanwhile.
-  bool Shows(const char* control, const QString& text, int ms = 4000) {
-    return technician->waitFor([&] { return technician->text(control) == text; }, ms);
-  }
-
-  // Waits until the controller has logged a line with `text`, the program running.
-  bool NodeLogged(const std::string& text, std::size_t count = 1, int ms = 4000) {
-    return technician->waitFor([&] { return node->linesWith(text).size() >= count; }, ms);
-  }
-
-  // A command button: its confirmation, and the controller taking the command (a line
-  // that says it was refused ends in a parenthesis: "(no AA 55 at 110)").
-  void SendAndConfirm(const char* button, const std::string& logged) {
-    const std::size_t before = node->linesWith(logged).size();
-    technician->messages.clear();
-    technician->click(button);
-    ASSERT_TRUE(NodeLogged(logged, before + 1)) << logged;
-    for (const std::string& line : node->linesWith(logged)) {
-      EXPECT_NE(line.back(), ')') << line;
-    }
-    EXPECT_TRUE(technician->waitFor([&] { return !technician->messages.empty(); }, 1000));
-  }
-
-  // After a command that restarts the controller: waits until it is back, then picks the
-  // adapter again, as a technician does to see the new settings at once.
-  void AfterRestartFindAgain(const char* adapter) {
-    ASSERT_TRUE(NodeLogged("restart over", ++restarts_));
-    ChooseAdapterAndFind(adapter);
-  }
-
-  std::unique_ptr<NodeSimProcess> node;
-  std::unique_ptr<app::SetupProgram> program;
-  std::unique_ptr<OperatorAtWindow> technician;
-  // Keeps the controller's log flowing while the test waits on the event loop.
-  Repeatedly drain{[this] {
-    if (node) node->drain();
-  }};
-
- private:
-  std::size_t restarts_ = 0;
-};
 
 TEST_F(EndToEnd, FindsTheControllerShowsWhoItIsAndStopsPolling) {
   Start({"--at", "192.168.1.100"});

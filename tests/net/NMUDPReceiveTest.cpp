@@ -127,6 +127,41 @@ TEST_F(NMUDPReceive, BurstWhileTheGuiThreadIsBlockedIsDeliveredWhole) {
   }
 }
 
+// Where each datagram came in, as the PC sees it: one interface per lab network, and a
+// broadcast on a network comes in on that network's interface like a datagram to the PC's
+// own address does.
+struct Arrival {
+  const char* destination;  // sent to, from the node
+  const char* fromIp;       // the node's address on that network
+  const char* interface;    // the PC's interface on it
+};
+
+TEST_F(NMUDPReceive, ArrivalInterfaceNamesTheInterfaceOfTheDatagramBeingDelivered) {
+  const std::vector<Arrival> arrivals{{netlab::kPc192, netlab::kNode192, "pc-192"},
+                                      {netlab::kPc2, netlab::kNode2, "pc-2"},
+                                      {netlab::kBroadcast192, netlab::kNode192, "pc-192"},
+                                      {netlab::kBroadcast2, netlab::kNode2, "pc-2"},
+                                      {netlab::kPc10, netlab::kNode10, "pc-10"},
+                                      {netlab::kPc2, netlab::kNode2, "pc-2"}};
+  EXPECT_EQ(udp.ArrivalInterface(), "");
+  std::vector<std::pair<std::string, std::string>> delivered;  // sender, interface
+  udp.OnDataReceived = [&](int, const std::string& fromIp, int) {
+    delivered.emplace_back(fromIp, udp.ArrivalInterface());
+  };
+  // One at a time, so that each delivery is a fresh datagram after one from elsewhere.
+  for (const Arrival& arrival : arrivals) {
+    SCOPED_TRACE(arrival.destination);
+    const std::size_t before = delivered.size();
+    ASSERT_TRUE(node.SendTo(arrival.destination, 6454, Pattern(14)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delivered.size() > before; }, 1000));
+    ASSERT_EQ(delivered.size(), before + 1);
+    EXPECT_EQ(delivered.back(),
+              std::make_pair(std::string(arrival.fromIp), std::string(arrival.interface)));
+    // It holds after the delivery, until the next datagram.
+    EXPECT_EQ(udp.ArrivalInterface(), arrival.interface);
+  }
+}
+
 // A flood must not hold the GUI thread: after reading for a bounded time the endpoint goes
 // back to the event loop, so that timers, input and painting run between batches, and the
 // notifier brings the rest. Every datagram is still delivered, once and in order.

@@ -60,6 +60,22 @@ INSTANTIATE_TEST_SUITE_P(
                    {{kPc192}, "192.168.1.88", {}, {false, ""}, kAmpleBuffer},
                    {"UDP端口6454被其他程序占用：请关闭该程序，再重新启动本软件"}},
         // A Q-330 at its factory address, the PC only on 192.168.1.x.
+        // Nothing answers: a controller may sit at the factory address of another network.
+        DoctorCase{
+            "SilentOn192WithoutA2Adapter",
+            {{kPc192}, "192.168.1.88", {}, {}, kAmpleBuffer, true},
+            {"所选网卡 192.168.1.88 上没有控制器回复：出厂IP为 2.0.0.100 的控制器请把网卡IP设为 "
+             "2.0.0.88, 掩码 255.0.0.0"}},
+        DoctorCase{"SilentOn192WithA2Adapter",
+                   {{kPc192, kPc2}, "192.168.1.88", {}, {}, kAmpleBuffer, true},
+                   {"所选网卡 192.168.1.88 上没有控制器回复：出厂IP为 2.0.0.100 "
+                    "的控制器请在网卡列表中选择 "
+                    "2.0.0.88"}},
+        DoctorCase{
+            "SilentOnAnotherNetwork",
+            {{Adapter("eth0", "10.1.2.3", "255.255.0.0")}, "10.1.2.3", {}, {}, kAmpleBuffer, true},
+            {"所选网卡 10.1.2.3 上没有控制器回复：出厂IP为 192.168.1.100 的控制器请把网卡IP设为 "
+             "192.168.1.88, 掩码 255.255.255.0"}},
         DoctorCase{"ControllerOnANetworkNoAdapterHas",
                    {{kPc192}, "192.168.1.88", {Heard("2.0.0.100")}, {}, kAmpleBuffer},
                    {"控制器 2.0.0.100 不在所选网卡 192.168.1.88 的网段：请把网卡IP设为 2.0.0.88, "

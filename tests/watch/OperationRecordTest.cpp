@@ -123,18 +123,42 @@ TEST_F(OperationRecordTest, AFindingIsRecordedWhenItAppearsAndStaysListed) {
   Receive(factory.bytes(), "2.0.0.100");
   watch.tick(std::nullopt);
   watch.tick(std::nullopt);
-  const std::string finding =
+  const std::string offNetwork =
       "控制器 2.0.0.100 不在所选网卡 192.168.1.88 的网段：请在网卡列表中选择 2.0.0.88";
-  EXPECT_EQ(Lines("诊断"), std::vector<std::string>{finding});
+  EXPECT_EQ(Lines("诊断"), std::vector<std::string>{offNetwork});
   ASSERT_EQ(watch.findings().size(), 1u);
-  EXPECT_EQ(watch.findings()[0].text(), finding);
+  EXPECT_EQ(watch.findings()[0].text(), offNetwork);
 
-  // The controller is gone for a minute: the finding goes, and comes back with it.
+  // Unheard for a minute, the controller no longer counts: the network is now silent.
   Wait(61s);
-  EXPECT_TRUE(watch.findings().empty());
+  const std::string silent =
+      "所选网卡 192.168.1.88 上没有控制器回复：出厂IP为 2.0.0.100 的控制器请在网卡列表中选择 "
+      "2.0.0.88";
+  ASSERT_EQ(watch.findings().size(), 1u);
+  EXPECT_EQ(watch.findings()[0].text(), silent);
   Receive(factory.bytes(), "2.0.0.100");
   watch.tick(std::nullopt);
-  EXPECT_EQ(Lines("诊断").size(), 2u);
+  EXPECT_EQ(Lines("诊断"), (std::vector<std::string>{offNetwork, silent, offNetwork}));
+}
+
+// A controller on the chosen network answers the polls within a second: silence is only
+// called after a few seconds, counted again from each new choice of adapter.
+TEST_F(OperationRecordTest, SilenceIsCalledSomeSecondsAfterTheAdapterIsChosen) {
+  // The program's watch looks every second; here it looks at once after each choice.
+  session.panel.Sel_IP.setIndex(0);
+  watch.tick(std::nullopt);
+  Wait(5s);
+  session.panel.Sel_IP.setIndex(1);
+  watch.tick(std::nullopt);
+  Wait(5s);
+  EXPECT_TRUE(watch.findings().empty());
+  Wait(1s);
+  ASSERT_EQ(watch.findings().size(), 1u);
+  EXPECT_EQ(watch.findings()[0].cause, "所选网卡 2.0.0.88 上没有控制器回复");
+  Receive(ControllerReply{}.bytes());
+  Wait(1s);
+  EXPECT_EQ(watch.findings().size(), 1u) << "the controller answers from the other network";
+  EXPECT_EQ(watch.findings()[0].cause, "控制器 192.168.1.100 不在所选网卡 2.0.0.88 的网段");
 }
 
 TEST(RecordFiles, TextAndCsvKeepEveryLineWhole) {

@@ -47,7 +47,7 @@ class WatchTest : public testing::Test {
   // A datagram reaches both the session and the watch, as the program hands it on.
   void Receive(const Bytes& datagram, const std::string& from = kController) {
     session.DispatchDatagram(static_cast<int>(datagram.size()), from, 6454, datagram);
-    watch.received(from, "eth", datagram);
+    watch.received(from, datagram, [] { return std::string("eth"); });
   }
 
   void Wait(std::chrono::milliseconds time) {

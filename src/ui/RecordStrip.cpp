@@ -1,0 +1,78 @@
+#include "ui/RecordStrip.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/Colours.h"
+#include "ui/Utf8Text.h"
+#include "watch/TextFill.h"
+#include "watch/Texts.h"
+
+namespace ui {
+
+RecordStrip::RecordStrip(const watch::SessionWatch& watch, std::function<void()> openRecord)
+    : watch_(watch),
+      latest_(new QLabel(this)),
+      finding_(new QLabel(this)),
+      open_(new QPushButton(Utf8Text(watch::texts::kRecordButton), this)) {
+  setObjectName(QStringLiteral("RecordStrip"));
+  latest_->setObjectName(QStringLiteral("LatestRecordLine"));
+  finding_->setObjectName(QStringLiteral("DoctorFinding"));
+  open_->setObjectName(QStringLiteral("OpenRecord"));
+  setFixedHeight(kHeight);
+  for (QLabel* label : {latest_, finding_}) {
+    label->setTextFormat(Qt::PlainText);
+    label->setMinimumWidth(0);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  }
+  QPalette warning = finding_->palette();
+  warning.setColor(QPalette::WindowText, kFindingColour);
+  finding_->setPalette(warning);
+
+  // A line sets the strip apart from the controls above, which it does not belong to.
+  auto* rule = new QFrame(this);
+  rule->setFrameShape(QFrame::HLine);
+  rule->setFrameShadow(QFrame::Sunken);
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(8, 0, 8, 2);
+  layout->setVerticalSpacing(0);
+  layout->addWidget(rule, 0, 0, 1, 2);
+  layout->addWidget(latest_, 1, 0);
+  layout->addWidget(finding_, 2, 0);
+  layout->addWidget(open_, 1, 1, 2, 1);
+  layout->setColumnStretch(0, 1);
+  QObject::connect(open_, &QPushButton::clicked, this, [open = std::move(openRecord)] { open(); });
+}
+
+void RecordStrip::render() {
+  const auto& lines = watch_.record().lines();
+  if (lines.size() != shownLines_) {
+    shownLines_ = lines.size();
+    const watch::RecordLine& line = lines.back();
+    const QString text = Utf8Text(watch::TimeText(line.time).substr(11)) + "  " +
+                         Utf8Text(line.kind) + "  " + Utf8Text(line.text);
+    latest_->setText(text);
+    latest_->setToolTip(text);
+  }
+  const auto& findings = watch_.findings();
+  if (rendered_ && findings == shownFindings_) return;
+  rendered_ = true;
+  shownFindings_ = findings;
+  if (findings.empty()) {
+    finding_->setText(Utf8Text(watch::texts::kNoFindings));
+    finding_->setToolTip({});
+    finding_->setEnabled(false);
+    return;
+  }
+  QString text = Utf8Text(watch::texts::kKindFinding) + "  " + Utf8Text(findings.front().text());
+  if (findings.size() > 1)
+    text +=
+        Utf8Text(watch::Fill(watch::texts::kMoreFindings, {std::to_string(findings.size() - 1)}));
+  finding_->setText(text);
+  finding_->setToolTip(text);
+  finding_->setEnabled(true);
+}
+
+}  // namespace ui

@@ -1,0 +1,104 @@
+#include "ui/RecordWindow.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include "ui/Colours.h"
+#include "ui/Utf8Text.h"
+#include "watch/TextFill.h"
+#include "watch/Texts.h"
+
+namespace ui {
+namespace {
+
+constexpr QSize kInitialSize{900, 520};
+constexpr int kFindingsHeight = 84;
+
+QString AskWithDialog(QWidget& parent) {
+  return QFileDialog::getSaveFileName(
+      &parent, Utf8Text(watch::texts::kSaveRecord), Utf8Text(watch::texts::kDefaultRecordFile),
+      Utf8Text(watch::texts::kTextFiles) + ";;" + Utf8Text(watch::texts::kCsvFiles));
+}
+
+QPlainTextEdit* ReadOnlyText(QWidget& parent, const char* name) {
+  auto* text = new QPlainTextEdit(&parent);
+  text->setObjectName(QString::fromLatin1(name));
+  text->setReadOnly(true);
+  text->setLineWrapMode(QPlainTextEdit::NoWrap);
+  return text;
+}
+
+}  // namespace
+
+RecordWindow::RecordWindow(const watch::SessionWatch& watch)
+    : watch_(watch),
+      findings_(ReadOnlyText(*this, "CurrentFindings")),
+      lines_(ReadOnlyText(*this, "RecordLines")),
+      save_(new QPushButton(Utf8Text(watch::texts::kSaveRecord), this)),
+      saved_(new QLabel(this)),
+      askFile_(AskWithDialog) {
+  setObjectName(QStringLiteral("RecordWindow"));
+  setWindowTitle(Utf8Text(watch::texts::kRecordWindowTitle));
+  setWindowFlag(Qt::Window);
+  resize(kInitialSize);
+  save_->setObjectName(QStringLiteral("SaveRecord"));
+  saved_->setObjectName(QStringLiteral("SaveResult"));
+  saved_->setTextFormat(Qt::PlainText);
+  findings_->setFixedHeight(kFindingsHeight);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(Utf8Text(watch::texts::kCurrentFindings), this));
+  layout->addWidget(findings_);
+  layout->addWidget(new QLabel(Utf8Text(watch::texts::kRecordHeading), this));
+  layout->addWidget(lines_, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(save_);
+  bottom->addWidget(saved_, 1);
+  layout->addLayout(bottom);
+  QObject::connect(save_, &QPushButton::clicked, this, [this] { save(); });
+}
+
+void RecordWindow::render() {
+  const auto& lines = watch_.record().lines();
+  // The record only grows: the lines already shown stay, the new ones are added.
+  for (; shownLines_ < lines.size(); ++shownLines_) {
+    lines_->appendPlainText(Utf8Text(watch::LineText(lines[shownLines_])));
+  }
+  const auto& findings = watch_.findings();
+  if (rendered_ && findings == shownFindings_) return;
+  rendered_ = true;
+  shownFindings_ = findings;
+  QString text;
+  for (const watch::Finding& finding : findings)
+    text += Utf8Text(finding.text()) + "\n";
+  findings_->setPlainText(findings.empty() ? Utf8Text(watch::texts::kNoFindings) : text.trimmed());
+  QPalette colours = findings_->palette();
+  colours.setColor(QPalette::Text,
+                   findings.empty() ? palette().color(QPalette::PlaceholderText) : kFindingColour);
+  findings_->setPalette(colours);
+}
+
+void RecordWindow::save() {
+  const QString path = askFile_(*this);
+  if (path.isEmpty()) return;
+  const auto& lines = watch_.record().lines();
+  const std::string contents = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
+                                   ? watch::RecordAsCsv(lines)
+                                   : watch::RecordAsText(lines);
+  // Written whole or not at all: a full disk never leaves half a record behind.
+  QSaveFile file(path);
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(contents.data(), static_cast<qint64>(contents.size())) ==
+                           static_cast<qint64>(contents.size()) &&
+                       file.commit();
+  saved_->setText(
+      written ? Utf8Text(watch::Fill(watch::texts::kSavedTo, {path.toStdString()}))
+              : Utf8Text(watch::Fill(watch::texts::kNotSaved,
+                                     {path.toStdString(), file.errorString().toStdString()})));
+}
+
+}  // namespace ui

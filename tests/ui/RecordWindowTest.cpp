@@ -1,0 +1,139 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/Devovuza.h"
+#include "ui/RecordStrip.h"
+#include "ui/RecordWindow.h"
+#include "watch/WatchFixture.h"
+
+namespace {
+
+using namespace testing_support;
+using namespace std::chrono_literals;
+
+class RecordWindowTest : public WatchTest {
+ protected:
+  RecordWindowTest() {
+    session.FormCreate();
+    Receive(ControllerReply{}.bytes());
+    session.Mode_keyClick();
+    session.btnSet_SPI_PortClick();
+  }
+
+  template <typename Widget>
+  static Widget* Find(QWidget& window, const char* name) {
+    auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  static QString ReadFile(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+  }
+
+  // Saves through the window's button, the operator answering `path`.
+  QString SaveAs(ui::RecordWindow& window, const QString& path) {
+    window.setAskFile([path](QWidget&) { return path; });
+    Find<QPushButton>(window, "SaveRecord")->click();
+    return Find<QLabel>(window, "SaveResult")->text();
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(RecordWindowTest, ShowsEveryLineInOrderAndAddsOnlyNewOnes) {
+  ui::RecordWindow window(watch);
+  window.render();
+  auto* lines = Find<QPlainTextEdit>(window, "RecordLines");
+  EXPECT_EQ(lines->toPlainText(),
+            QString::fromUtf8("2026-12-12 14:30:45  命令  更改控制模式 → 192.168.1.100 (控制器 SN "
+                              "00012345 “Q-340 Stage Left”)\n"
+                              "2026-12-12 14:30:45  命令  更改SPI端口排序 → 192.168.1.100 (控制器 SN "
+                              "00012345 “Q-340 Stage Left”)"));
+  Wait(15s);
+  window.render();
+  window.render();
+  EXPECT_EQ(lines->blockCount(), 3);
+  EXPECT_TRUE(lines->toPlainText().endsWith(QString::fromUtf8("控制器未回复（等待 15 秒）")));
+  EXPECT_EQ(Find<QPlainTextEdit>(window, "CurrentFindings")->toPlainText(),
+            QString::fromUtf8("未发现网络设置问题"));
+}
+
+// The record goes to the file the operator names, as text or, for .csv, as CSV; nothing is
+// written unless asked, and a file that cannot be written says so.
+TEST_F(RecordWindowTest, SavesWhereTheOperatorSaysAndOnlyThen) {
+  ASSERT_TRUE(folder.isValid());
+  ui::RecordWindow window(watch);
+  const QString text = folder.filePath(QStringLiteral("记录.txt"));
+  const QString csv = folder.filePath(QStringLiteral("record.CSV"));
+
+  EXPECT_EQ(SaveAs(window, QString()), QString());
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
+
+  EXPECT_EQ(SaveAs(window, text), QString::fromUtf8("已保存：") + text);
+  EXPECT_EQ(ReadFile(text).toStdString(), watch::RecordAsText(watch.record().lines()));
+  EXPECT_EQ(SaveAs(window, csv), QString::fromUtf8("已保存：") + csv);
+  QFile saved(csv);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll().toStdString(), watch::RecordAsCsv(watch.record().lines()));
+
+  const QString nowhere = folder.filePath(QStringLiteral("no such folder/record.txt"));
+  EXPECT_TRUE(SaveAs(window, nowhere).startsWith(QString::fromUtf8("无法保存 ") + nowhere));
+}
+
+TEST_F(RecordWindowTest, TheStripShowsTheLatestLineAndTheFirstFinding) {
+  int opened = 0;
+  ui::RecordStrip strip(watch, [&] { ++opened; });
+  strip.render();
+  EXPECT_EQ(Find<QLabel>(strip, "LatestRecordLine")->text(),
+            QString::fromUtf8("14:30:45  命令  更改SPI端口排序 → 192.168.1.100 (控制器 SN 00012345 "
+                              "“Q-340 Stage Left”)"));
+  auto* finding = Find<QLabel>(strip, "DoctorFinding");
+  EXPECT_EQ(finding->text(), QString::fromUtf8("未发现网络设置问题"));
+  EXPECT_FALSE(finding->isEnabled());
+
+  watch.tick(16 * 1024);
+  ControllerReply other;
+  other.serialDigits = "00000002";
+  Receive(other.bytes(), "2.0.0.100");
+  watch.tick(16 * 1024);
+  strip.render();
+  EXPECT_EQ(finding->text(),
+            QString::fromUtf8("诊断  控制器 2.0.0.100 不在所选网卡 192.168.1.88 的网段：请在网卡列表中选择 "
+                              "2.0.0.88（另有 2 项，见操作记录）"));
+  EXPECT_TRUE(finding->isEnabled());
+
+  Find<QPushButton>(strip, "OpenRecord")->click();
+  EXPECT_EQ(opened, 1);
+}
+
+// The strip goes under the main window's controls: the window grows by its height and
+// nothing above it moves.
+TEST_F(RecordWindowTest, TheMainWindowGrowsByTheStripAndNothingMoves) {
+  dmx::DmxTools tools{{session.dmxPacket, session.universeStore, session.state, port, person}};
+  ui::Reactions reactions{person, "KORVA ART-NET SETUP"};
+  ui::TForm1 mainWindow(session, tools, reactions);
+  const QSize before = mainWindow.size();
+  std::vector<QRect> places;
+  const auto children = mainWindow.findChildren<QWidget*>();
+  for (const QWidget* child : children)
+    places.push_back(child->geometry());
+
+  ui::RecordStrip strip(watch, [] {});
+  mainWindow.addBelow(strip);
+  EXPECT_EQ(mainWindow.size(), QSize(before.width(), before.height() + ui::RecordStrip::kHeight));
+  EXPECT_EQ(strip.geometry(), QRect(0, before.height(), before.width(), ui::RecordStrip::kHeight));
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const QWidget* child = children[static_cast<qsizetype>(i)];
+    EXPECT_EQ(child->geometry(), places[i]) << child->objectName().toStdString();
+  }
+}
+
+}  // namespace
