@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "app/LiveNetwork.h"
+#include "watch/ControllerTargeting.h"
 
 namespace app {
 namespace {
@@ -17,7 +18,8 @@ SetupProgram::SetupProgram() : SetupProgram(std::make_unique<LiveNetwork>()) {}
 SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
     : reactions_(operator_, "KORVA ART-NET SETUP"),
       network_(std::move(network)),
-      port_(network_->port(), watch_),
+      question_([this] { showControllers(); }),
+      port_(network_->port(), watch_, question_),
       session_(port_, network_->adapters(), operator_, clock_),
       watch_(session_, network_->adapters(), clock_, monotonic_),
       dmx_({session_.dmxPacket, session_.universeStore, session_.state, port_, operator_}) {
@@ -33,12 +35,22 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
   Form3_ = std::make_unique<ui::TForm3>(dmx_.console, reactions_);
 
   recordWindow_ = std::make_unique<ui::RecordWindow>(watch_);
-  recordStrip_ = std::make_unique<ui::RecordStrip>(watch_, [this] {
-    recordWindow_->render();
-    recordWindow_->show();
-    recordWindow_->raise();
-    recordWindow_->activateWindow();
-  });
+  controllerWindow_ = std::make_unique<ui::ControllerWindow>(
+      watch_,
+      ui::ControllerWindow::Actions{
+          [this] { reactions_.run([this] { watch::PollOnce(session_, port_); }); },
+          [this](const watch::ControllerRow& row) {
+            reactions_.run([this, chosen = row] { watch::TargetController(session_, chosen); });
+          }});
+  recordStrip_ = std::make_unique<ui::RecordStrip>(
+      watch_,
+      [this] {
+        recordWindow_->render();
+        recordWindow_->show();
+        recordWindow_->raise();
+        recordWindow_->activateWindow();
+      },
+      [this] { showControllers(); });
   Form1_->addBelow(*recordStrip_);
   QObject::connect(&watchTimer_, &QTimer::timeout, Form1_.get(), [this] {
     reactions_.run([this] { watch_.tick(network_->receiveBufferBytes()); });
@@ -65,6 +77,14 @@ void SetupProgram::render() {
   if (Form3_) Form3_->render();
   if (recordStrip_) recordStrip_->render();
   if (recordWindow_ && recordWindow_->isVisible()) recordWindow_->render();
+  if (controllerWindow_ && controllerWindow_->isVisible()) controllerWindow_->render();
+}
+
+void SetupProgram::showControllers() {
+  controllerWindow_->render();
+  controllerWindow_->show();
+  controllerWindow_->raise();
+  controllerWindow_->activateWindow();
 }
 
 }  // namespace app

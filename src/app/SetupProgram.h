@@ -8,12 +8,14 @@
 #include "dmx/DmxTools.h"
 #include "session/Clock.h"
 #include "session/MainSession.h"
+#include "ui/ControllerWindow.h"
 #include "ui/Devovuza.h"
 #include "ui/MessageBoxOperator.h"
+#include "ui/QuestionBox.h"
 #include "ui/Reactions.h"
-#include "ui/Unit2.h"
 #include "ui/RecordStrip.h"
 #include "ui/RecordWindow.h"
+#include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "watch/MonotonicClock.h"
 #include "watch/ObservedPort.h"
@@ -48,12 +50,14 @@ class SetupProgram {
   void NMUDP1DataReceived(int NumberBytes, const std::string& FromIP, int Port,
                           std::span<const std::uint8_t> bytes);
   void render();
+  void showControllers();
 
   ui::MessageBoxOperator operator_;
   ui::Reactions reactions_;
   std::unique_ptr<ProgramNetwork> network_;
   session::SystemClock clock_;
   watch::SteadyClock monotonic_;
+  ui::QuestionBox question_;
   // The session and the DMX tools send through this, so that the watch sees each command.
   watch::ObservedPort port_;
   session::MainSession session_;
@@ -63,6 +67,7 @@ class SetupProgram {
   std::unique_ptr<ui::TForm2> Form2_;
   std::unique_ptr<ui::TForm3> Form3_;
   std::unique_ptr<ui::RecordWindow> recordWindow_;
+  std::unique_ptr<ui::ControllerWindow> controllerWindow_;
   std::unique_ptr<ui::RecordStrip> recordStrip_;
   QTimer watchTimer_;
 };

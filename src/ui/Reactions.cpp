@@ -3,6 +3,8 @@
 #include <exception>
 #include <optional>
 
+#include "watch/ObservedPort.h"
+
 namespace ui {
 
 Reactions::Reactions(session::Operator& person, std::string errorCaption)
@@ -26,6 +28,8 @@ void Reactions::react(const std::function<void()>& reaction) noexcept {
   std::optional<std::string> failure;
   try {
     reaction();
+  } catch (const watch::CommandWithheld&) {
+    // The operator has just said no to sending it: nothing more to tell.
   } catch (const std::exception& error) {
     failure = error.what();
   } catch (...) {

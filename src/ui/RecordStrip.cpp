@@ -12,15 +12,18 @@
 
 namespace ui {
 
-RecordStrip::RecordStrip(const watch::SessionWatch& watch, std::function<void()> openRecord)
+RecordStrip::RecordStrip(const watch::SessionWatch& watch, std::function<void()> openRecord,
+                         std::function<void()> openControllers)
     : watch_(watch),
       latest_(new QLabel(this)),
       finding_(new QLabel(this)),
-      open_(new QPushButton(Utf8Text(watch::texts::kRecordButton), this)) {
+      open_(new QPushButton(Utf8Text(watch::texts::kRecordButton), this)),
+      openControllers_(new QPushButton(Utf8Text(watch::texts::kListButton), this)) {
   setObjectName(QStringLiteral("RecordStrip"));
   latest_->setObjectName(QStringLiteral("LatestRecordLine"));
   finding_->setObjectName(QStringLiteral("DoctorFinding"));
   open_->setObjectName(QStringLiteral("OpenRecord"));
+  openControllers_->setObjectName(QStringLiteral("OpenControllers"));
   setFixedHeight(kHeight);
   for (QLabel* label : {latest_, finding_}) {
     label->setTextFormat(Qt::PlainText);
@@ -38,12 +41,15 @@ RecordStrip::RecordStrip(const watch::SessionWatch& watch, std::function<void()>
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(8, 0, 8, 2);
   layout->setVerticalSpacing(0);
-  layout->addWidget(rule, 0, 0, 1, 2);
+  layout->addWidget(rule, 0, 0, 1, 3);
   layout->addWidget(latest_, 1, 0);
   layout->addWidget(finding_, 2, 0);
-  layout->addWidget(open_, 1, 1, 2, 1);
+  layout->addWidget(openControllers_, 1, 1, 2, 1);
+  layout->addWidget(open_, 1, 2, 2, 1);
   layout->setColumnStretch(0, 1);
   QObject::connect(open_, &QPushButton::clicked, this, [open = std::move(openRecord)] { open(); });
+  QObject::connect(openControllers_, &QPushButton::clicked, this,
+                   [open = std::move(openControllers)] { open(); });
 }
 
 void RecordStrip::render() {

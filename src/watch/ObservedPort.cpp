@@ -19,6 +19,12 @@ void ObservedPort::setRemoteHost(const std::string& host) {
 void ObservedPort::SendDatagram(std::span<const std::uint8_t> bytes) {
   // A nested reaction during a host lookup may set another host before this send returns.
   const std::string destination = remoteHost_;
+  if (const auto question = watch_.broadcastQuestion(destination, bytes)) {
+    if (!question_.sendToAll(*question)) {
+      watch_.withheld(destination, bytes);
+      throw CommandWithheld();
+    }
+  }
   try {
     endpoint_.SendDatagram(bytes);
   } catch (const std::exception& error) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "artnet/ArtNetHeader.h"
+#include "watch/Ipv4.h"
+#include "watch/TextFill.h"
 #include "watch/Texts.h"
 
 namespace watch {
@@ -17,6 +19,14 @@ SessionWatch::SessionWatch(const session::MainSession& session, session::Adapter
       verifier_(replyTimeout),
       chosenAt_(clock.now()) {}
 
+bool SessionWatch::FromThisPc(const std::string& address) const {
+  // The session answers other pollers with the last controller's reply, and a poll of its
+  // own that comes back after the adapter changed counts as another's: that answer, heard
+  // from our own address, would pass for the controller standing at the PC's address.
+  const auto& own = session_.panel.Sel_IP.items;
+  return address.starts_with("127.") || std::find(own.begin(), own.end(), address) != own.end();
+}
+
 void SessionWatch::add(std::string_view kind, std::string text) {
   record_.add(wallClock_.now(), kind, std::move(text));
 }
@@ -26,9 +36,9 @@ std::optional<ControllerIdentity> SessionWatch::shownController() const {
   ControllerIdentity identity =
       IdentityOf(session_.pollReplyBuffer.bytes(), session_.state.targetIpText);
   // The last sender may have been a DMX source; the reply's own sender is the controller.
-  if (const auto known = heard_.find(identity.serial);
-      !identity.serial.empty() && known != heard_.end())
-    identity.address = known->second.controller.identity.address;
+  for (const ControllerRow& row : controllers_.rows())
+    if (!identity.serial.empty() && row.identity.serial == identity.serial)
+      identity.address = row.identity.address;
   return identity;
 }
 
@@ -55,39 +65,76 @@ void SessionWatch::sendFailed(const std::string& destination,
       commandLine(command->name, destination) + " " + std::string(texts::kSendFailed) + error);
 }
 
+std::optional<std::size_t> SessionWatch::controllersReached(const std::string& destination) {
+  const auto address = ParseIpv4(destination);
+  if (!address || (*address & 0xFF) != 0xFF) return std::nullopt;
+  // The network is what the address keeps of its own: 192.168.1.255 reaches 192.168.1.x,
+  // 2.255.255.255 reaches 2.x, 255.255.255.255 every network on the cable.
+  Ipv4 mask = 0xFFFFFFFF;
+  for (int octet = 0; octet < 4 && (*address >> (8 * octet) & 0xFF) == 0xFF; ++octet)
+    mask <<= 8;
+  std::size_t reached = 0;
+  for (const ControllerRow* row : controllers_.heardWithin(clock_.now(), kHeardWithin)) {
+    const auto controller = ParseIpv4(row->identity.address);
+    if (controller && SameNetwork(*controller, *address, mask)) ++reached;
+  }
+  return reached;
+}
+
+std::optional<std::string> SessionWatch::broadcastQuestion(const std::string& destination,
+                                                           std::span<const std::uint8_t> datagram) {
+  if (session_.panel.handIP_CheckBox.checked) return std::nullopt;
+  const auto command = ReadSentCommand(datagram);
+  if (!command) return std::nullopt;
+  const auto reached = controllersReached(destination);
+  if (!reached || *reached < 2) return std::nullopt;
+  return Fill(texts::kBroadcastQuestion, {command->name, destination, std::to_string(*reached)});
+}
+
+void SessionWatch::withheld(const std::string& destination,
+                            std::span<const std::uint8_t> datagram) {
+  const auto command = ReadSentCommand(datagram);
+  if (!command) return;
+  add(texts::kKindCommand,
+      commandLine(command->name, destination) + " " +
+          Fill(texts::kWithheld, {std::to_string(controllersReached(destination).value_or(0))}));
+}
+
 void SessionWatch::received(const std::string& fromIp, std::span<const std::uint8_t> datagram,
                             const std::function<std::string()>& arrivalInterface) {
   if (artnet::ReadOpCode(datagram) != artnet::OpPollReply || !artnet::HasArtNetId(datagram) ||
-      IsOwnPollReply(datagram))
+      IsOwnPollReply(datagram) || FromThisPc(fromIp))
     return;
   const Instant now = clock_.now();
-  ControllerIdentity identity = IdentityOf(datagram, fromIp);
-  const std::string key = identity.serial.empty() ? identity.address : identity.serial;
-  heard_.insert_or_assign(key, Heard{{identity, arrivalInterface()}, now});
-  for (std::string& line : verifier_.replied(identity, datagram, now))
+  const ControllerIdentity identity = IdentityOf(datagram, fromIp);
+  controllers_.heard(identity, datagram, arrivalInterface(), now, wallClock_.now());
+  for (std::string& line : verifier_.replied(identity, datagram, now)) {
     add(texts::kKindCheck, std::move(line));
+    if (onCheckEnded) onCheckEnded(true);
+  }
 }
 
 void SessionWatch::tick(std::optional<int> receiveBufferBytes) {
   const Instant now = clock_.now();
-  for (std::string& line : verifier_.expire(now))
+  for (std::string& line : verifier_.expire(now)) {
     add(texts::kKindCheck, std::move(line));
+    if (onCheckEnded) onCheckEnded(false);
+  }
 
   const std::string chosen = session_.panel.Sel_IP.text();
   if (chosen != chosenAdapter_) {
     chosenAdapter_ = chosen;
     chosenAt_ = now;
   }
-  std::erase_if(heard_,
-                [&](const auto& entry) { return now - entry.second.lastSeen > kHeardWithin; });
+  const auto recent = controllers_.heardWithin(now, kHeardWithin);
   NetworkFacts facts{adapters_.ListAdapters(),
                      chosen,
                      {},
                      bind_,
                      receiveBufferBytes,
-                     heard_.empty() && now - chosenAt_ >= kSilentAfter};
-  for (const auto& [key, heard] : heard_)
-    facts.controllers.push_back(heard.controller);
+                     recent.empty() && now - chosenAt_ >= kSilentAfter};
+  for (const ControllerRow* row : recent)
+    facts.controllers.push_back({row->identity, row->arrivalInterface});
 
   std::vector<Finding> findings = Diagnose(facts);
   for (const Finding& finding : findings) {

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <functional>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +10,7 @@
 #include "session/Clock.h"
 #include "session/MainSession.h"
 #include "session/ports/AdapterSource.h"
+#include "watch/ControllerList.h"
 #include "watch/MonotonicClock.h"
 #include "watch/NetworkDoctor.h"
 #include "watch/OperationRecord.h"
@@ -39,6 +39,14 @@ class SessionWatch {
   void sent(const std::string& destination, std::span<const std::uint8_t> datagram);
   void sendFailed(const std::string& destination, std::span<const std::uint8_t> datagram,
                   const std::string& error);
+  // When `datagram` is a command on its way to the broadcast address `destination` while
+  // several controllers answer there and no manual target is set: the question to put to
+  // the operator before it goes. Nothing otherwise.
+  std::optional<std::string> broadcastQuestion(const std::string& destination,
+                                               std::span<const std::uint8_t> datagram);
+  // The operator said no to that question: the command was not sent.
+  void withheld(const std::string& destination, std::span<const std::uint8_t> datagram);
+
   // A datagram came in from `fromIp`. `arrivalInterface` tells the PC's interface it came in
   // on (empty when unknown); it is asked only for a controller's reply, since finding the
   // name costs system calls and DMX arrives by the thousand.
@@ -48,19 +56,24 @@ class SessionWatch {
   // network again, recording each finding when it first appears.
   void tick(std::optional<int> receiveBufferBytes);
 
+  // Called after each check of a write has ended: `answered` is false when the controller
+  // stayed silent.
+  std::function<void(bool answered)> onCheckEnded;
+
   const OperationRecord& record() const { return record_; }
   const std::vector<Finding>& findings() const { return findings_; }
+  const ControllerList& controllers() const { return controllers_; }
+  Instant now() { return clock_.now(); }
 
  private:
-  struct Heard {
-    HeardController controller;
-    Instant lastSeen;
-  };
-
   // The controller the main window shows, if it shows one.
   std::optional<ControllerIdentity> shownController() const;
   std::string commandLine(std::string_view name, const std::string& destination) const;
+  // How many controllers answered within the last minute on the network `destination`
+  // broadcasts to; nothing when it is not a broadcast address.
+  std::optional<std::size_t> controllersReached(const std::string& destination);
   void add(std::string_view kind, std::string text);
+  bool FromThisPc(const std::string& address) const;
 
   const session::MainSession& session_;
   session::AdapterSource& adapters_;
@@ -69,8 +82,7 @@ class SessionWatch {
   WriteVerifier verifier_;
   OperationRecord record_;
   session::BindOutcome bind_;
-  // By serial, or by address for a controller without one.
-  std::map<std::string, Heard> heard_;
+  ControllerList controllers_;
   std::vector<Finding> findings_;
   std::string chosenAdapter_;
   Instant chosenAt_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // The texts of the network doctor, the write check and the operation record, in the
@@ -84,6 +85,16 @@ inline constexpr std::string_view kSmallBuffer = "系统只给了 %1 KB 接收�
 inline constexpr std::string_view kSmallBufferAction =
     "请以root运行 sysctl -w net.core.rmem_max=8388608，再重新启动本软件";
 
+// The question before a command goes to a broadcast address that several controllers hear.
+inline constexpr std::string_view kBroadcastCaption = "发往多台控制器";
+inline constexpr std::string_view kBroadcastQuestion =
+    "“%1”将发往广播地址 %2，最近一分钟有 %3 台控制器在回复，它们都会执行。\n\n"
+    "要发给全部 %3 台吗？\n选“否”什么也不发送；也可以在控制器列表中选一台作为目标。";
+inline constexpr std::string_view kPickFromList = "从控制器列表选择";
+inline constexpr std::string_view kYes = "是";
+inline constexpr std::string_view kNo = "否";
+inline constexpr std::string_view kWithheld = "未发送：操作员没有同意发给 %1 台控制器";
+
 // The record's window and the strip under the main window.
 inline constexpr std::string_view kRecordButton = "操作记录";
 inline constexpr std::string_view kRecordWindowTitle = "操作记录";
@@ -97,5 +108,17 @@ inline constexpr std::string_view kTextFiles = "文本文件 (*.txt)";
 inline constexpr std::string_view kCsvFiles = "CSV 文件 (*.csv)";
 inline constexpr std::string_view kSavedTo = "已保存：%1";
 inline constexpr std::string_view kNotSaved = "无法保存 %1：%2";
+
+// The controller list.
+inline constexpr std::string_view kListTitle = "控制器列表";
+inline constexpr std::string_view kListButton = "控制器列表";
+inline constexpr std::string_view kRefreshList = "刷新";
+inline constexpr std::string_view kTarget = "设为目标";
+inline constexpr std::array<std::string_view, 14> kColumns{
+    "序列号",   "IP地址",   "短名称", "长名称",   "工作模式", "芯片/刷新率", "Net/Sub-Net",
+    "输入端口", "输出端口", "固件",   "出厂日期", "端口数",   "最后回复",    "状态"};
+inline constexpr std::string_view kConflict = "IP冲突";
+inline constexpr std::string_view kQuiet = "已无回复";
+inline constexpr std::string_view kNoSerial = "—";
 
 }  // namespace watch::texts

@@ -30,7 +30,8 @@ class WriteVerifier {
   // answers first, as when none had been identified).
   void sent(const SentCommand& command, const std::optional<ControllerIdentity>& target,
             Instant now);
-  // An ArtPollReply of a controller arrived. Returns the record lines of the checks it ends.
+  // An ArtPollReply of a controller arrived. Returns the record lines of the checks it ends;
+  // the controller answered each of them.
   std::vector<std::string> replied(const ControllerIdentity& from,
                                    std::span<const std::uint8_t> reply, Instant now);
   // Returns the record lines of the checks whose controller stayed silent too long.

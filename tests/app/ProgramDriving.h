@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -47,11 +48,16 @@ class Repeatedly {
   QTimer timer_;
 };
 
-// Reads and confirms each message box the program opens.
+// Reads and confirms each message box the program opens; a question is given its default
+// answer, which never sends anything.
 inline void AnswerMessage(std::vector<QString>& texts) {
   if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
     texts.push_back(box->text());
-    box->button(QMessageBox::Ok)->click();
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+      ok->click();
+    } else if (QPushButton* answer = box->defaultButton()) {
+      answer->click();
+    }
   }
 }
 

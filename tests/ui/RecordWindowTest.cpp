@@ -52,11 +52,12 @@ TEST_F(RecordWindowTest, ShowsEveryLineInOrderAndAddsOnlyNewOnes) {
   ui::RecordWindow window(watch);
   window.render();
   auto* lines = Find<QPlainTextEdit>(window, "RecordLines");
-  EXPECT_EQ(lines->toPlainText(),
-            QString::fromUtf8("2026-12-12 14:30:45  命令  更改控制模式 → 192.168.1.100 (控制器 SN "
-                              "00012345 “Q-340 Stage Left”)\n"
-                              "2026-12-12 14:30:45  命令  更改SPI端口排序 → 192.168.1.100 (控制器 SN "
-                              "00012345 “Q-340 Stage Left”)"));
+  EXPECT_EQ(
+      lines->toPlainText(),
+      QString::fromUtf8("2026-12-12 14:30:45  命令  更改控制模式 → 192.168.1.100 (控制器 SN "
+                        "00012345 “Q-340 Stage Left”)\n"
+                        "2026-12-12 14:30:45  命令  更改SPI端口排序 → 192.168.1.100 (控制器 SN "
+                        "00012345 “Q-340 Stage Left”)"));
   Wait(15s);
   window.render();
   window.render();
@@ -90,7 +91,9 @@ TEST_F(RecordWindowTest, SavesWhereTheOperatorSaysAndOnlyThen) {
 
 TEST_F(RecordWindowTest, TheStripShowsTheLatestLineAndTheFirstFinding) {
   int opened = 0;
-  ui::RecordStrip strip(watch, [&] { ++opened; });
+  int listed = 0;
+  ui::RecordStrip strip(
+      watch, [&] { ++opened; }, [&] { ++listed; });
   strip.render();
   EXPECT_EQ(Find<QLabel>(strip, "LatestRecordLine")->text(),
             QString::fromUtf8("14:30:45  命令  更改SPI端口排序 → 192.168.1.100 (控制器 SN 00012345 "
@@ -106,12 +109,15 @@ TEST_F(RecordWindowTest, TheStripShowsTheLatestLineAndTheFirstFinding) {
   watch.tick(16 * 1024);
   strip.render();
   EXPECT_EQ(finding->text(),
-            QString::fromUtf8("诊断  控制器 2.0.0.100 不在所选网卡 192.168.1.88 的网段：请在网卡列表中选择 "
-                              "2.0.0.88（另有 2 项，见操作记录）"));
+            QString::fromUtf8(
+                "诊断  控制器 2.0.0.100 不在所选网卡 192.168.1.88 的网段：请在网卡列表中选择 "
+                "2.0.0.88（另有 2 项，见操作记录）"));
   EXPECT_TRUE(finding->isEnabled());
 
   Find<QPushButton>(strip, "OpenRecord")->click();
   EXPECT_EQ(opened, 1);
+  Find<QPushButton>(strip, "OpenControllers")->click();
+  EXPECT_EQ(listed, 1);
 }
 
 // The strip goes under the main window's controls: the window grows by its height and
@@ -126,7 +132,8 @@ TEST_F(RecordWindowTest, TheMainWindowGrowsByTheStripAndNothingMoves) {
   for (const QWidget* child : children)
     places.push_back(child->geometry());
 
-  ui::RecordStrip strip(watch, [] {});
+  ui::RecordStrip strip(
+      watch, [] {}, [] {});
   mainWindow.addBelow(strip);
   EXPECT_EQ(mainWindow.size(), QSize(before.width(), before.height() + ui::RecordStrip::kHeight));
   EXPECT_EQ(strip.geometry(), QRect(0, before.height(), before.width(), ui::RecordStrip::kHeight));

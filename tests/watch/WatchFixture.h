@@ -24,6 +24,17 @@ class FakeMonotonic : public watch::MonotonicClock {
   watch::Instant now() override { return time; }
 };
 
+// Answers the question before a broadcast command as a test says, and keeps each question.
+class FakeQuestion : public watch::Question {
+ public:
+  bool answer = false;
+  std::vector<std::string> asked;
+  bool sendToAll(const std::string& text) override {
+    asked.push_back(text);
+    return answer;
+  }
+};
+
 // A session on the network lab's adapters whose endpoint is watched, as in the program:
 // fake endpoint, operator, wall clock and monotonic clock.
 class WatchTest : public testing::Test {
@@ -35,7 +46,8 @@ class WatchTest : public testing::Test {
   RecordingOperator person;
   FixedClock clock;
   FakeMonotonic monotonic;
-  watch::ObservedPort observed{port, watch};
+  FakeQuestion question;
+  watch::ObservedPort observed{port, watch, question};
   session::MainSession session{observed, adapters, person, clock};
   watch::SessionWatch watch{session, adapters, clock, monotonic};
 

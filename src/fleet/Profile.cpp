@@ -1,0 +1,518 @@
+#include "fleet/Profile.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "artnet/ConfigPacket.h"
+#include "artnet/PollReplyBuffer.h"
+#include "fleet/Texts.h"
+#include "session/ListContents.h"
+#include "session/OctetRules.h"
+#include "text/Gbk.h"
+#include "watch/ControllerIdentity.h"
+#include "watch/Ipv4.h"
+#include "watch/TextFill.h"
+#include "watch/Texts.h"
+
+namespace fleet {
+namespace {
+
+using artnet::PollReplyBuffer;
+// Keeps the keys in the order they are written, so that "format" and "version" come first
+// and a person reading the file finds the settings in the order of the window.
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kFormat = "artnet-setup profile";
+constexpr int kVersion = 1;
+
+// The limits of the session's write: the name fields of the command, in GBK bytes.
+constexpr std::size_t kShortNameLimit = artnet::ConfigPacket::ShortName.width;
+constexpr std::size_t kLongNameLimit = artnet::ConfigPacket::LongName.width;
+
+// A setting's key in the file and its label in the window and the record.
+struct Key {
+  std::string_view name;
+  std::string_view label;
+};
+
+constexpr Key kShortNameKey{"shortName", watch::texts::kShortName};
+constexpr Key kLongNameKey{"longName", watch::texts::kLongName};
+constexpr Key kNetKey{"net", watch::texts::kNet};
+constexpr Key kSubNetKey{"subNet", watch::texts::kSubNet};
+constexpr Key kInPortsKey{"inPorts", watch::texts::kInPort};
+constexpr Key kOutPortsKey{"outPorts", watch::texts::kOutPort};
+constexpr Key kWorkModeKey{"workMode", watch::texts::kWorkModeField};
+constexpr Key kPixelIcKey{"pixelIc", watch::texts::kPixelIc};
+constexpr Key kRefreshKey{"refreshHz", watch::texts::kRefresh};
+constexpr Key kIpKey{"ip", watch::texts::kIpAddress};
+constexpr Key kMaskKey{"mask", watch::texts::kMask};
+constexpr Key kSerialKey{"serial", texts::kSerialLabel};
+constexpr Key kFirmwareKey{"firmware", texts::kFirmwareLabel};
+constexpr Key kDateKey{"date", texts::kDateLabel};
+
+// The label of port `port` (0..3) of a list of four: "输入端口1".
+std::string PortLabel(std::string_view label, std::size_t port) {
+  std::string text(label);
+  text.append(std::to_string(port + 1));
+  return text;
+}
+
+std::string Named(std::string_view key, std::string_view label) {
+  return watch::Fill(texts::kFieldNamed, {key, label});
+}
+
+std::string Named(const Key& key) {
+  return Named(key.name, key.label);
+}
+
+// The highest position of a list: the highest value it can send.
+int LastPosition(const std::vector<std::string>& items) {
+  return static_cast<int>(items.size()) - 1;
+}
+
+// The chip code the chip list sends for the entry at `position`, as Mode_keyClick sends it.
+int ChipCodeAt(int position) {
+  return position == session::kDirectLinkChipPosition ? session::kDirectLinkChipCode : position;
+}
+
+// The chip list's entry that sends `code`; nothing for a code no entry sends.
+std::optional<int> ChipPosition(int code) {
+  const int last = LastPosition(session::SpiIcItems());
+  for (int position = 0; position <= last; ++position) {
+    if (ChipCodeAt(position) == code) return position;
+  }
+  return std::nullopt;
+}
+
+// The refresh list's entry whose number is `hz`; nothing for a rate the list does not offer.
+std::optional<int> RefreshPosition(int hz) {
+  const auto items = session::RefreshRateItems();
+  const auto found = std::find(items.begin(), items.end(), std::to_string(hz));
+  if (found == items.end()) return std::nullopt;
+  return static_cast<int>(found - items.begin());
+}
+
+std::string Dotted(const std::array<int, 4>& octets) {
+  std::string text;
+  for (std::size_t i = 0; i < octets.size(); ++i) {
+    if (i > 0) text += '.';
+    text.append(std::to_string(octets[i]));
+  }
+  return text;
+}
+
+std::array<int, 4> OctetsOf(watch::Ipv4 address) {
+  return {static_cast<int>(address >> 24 & 0xFF), static_cast<int>(address >> 16 & 0xFF),
+          static_cast<int>(address >> 8 & 0xFF), static_cast<int>(address & 0xFF)};
+}
+
+watch::Ipv4 AddressOf(const std::array<int, 4>& octets) {
+  watch::Ipv4 address = 0;
+  for (const int octet : octets)
+    address = address << 8 | (static_cast<watch::Ipv4>(octet) & 0xFF);
+  return address;
+}
+
+// A mask is ones from the top and zeros below them, with at least one one.
+bool IsNetworkMask(watch::Ipv4 mask) {
+  const watch::Ipv4 host = ~mask;
+  return mask != 0 && (host & (host + 1)) == 0;
+}
+
+std::string NameIn(const PollReplyBuffer& reply, artnet::Field field) {
+  return text::GbkToUtf8(artnet::ZeroTerminated(reply.view(field)));
+}
+
+std::string TwoDigits(int value) {
+  std::string text = value < 10 ? "0" : "";
+  return text.append(std::to_string(value));
+}
+
+// --- Reading a file ---------------------------------------------------------------------
+
+// Thrown inside ReadProfile only, at the first fault of the file: a file is taken whole or
+// not at all.
+struct Refused {
+  ProfileError error;
+};
+
+[[noreturn]] void Refuse(std::string_view field, std::string message) {
+  throw Refused{ProfileError{std::string(field), std::move(message)}};
+}
+
+// The value of an integer number, or nothing for any other value (a number with a
+// fraction or an exponent included). Beyond the range of long long it is the highest
+// long long, which every range check refuses.
+std::optional<long long> IntegerOf(const Json& value) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<unsigned long long>();
+    return static_cast<long long>(
+        std::min<unsigned long long>(number, std::numeric_limits<long long>::max()));
+  }
+  if (value.is_number_integer()) return value.get<long long>();
+  return std::nullopt;
+}
+
+class FileReader {
+ public:
+  explicit FileReader(const Json& file) : file_(file) {}
+
+  const Json* find(std::string_view key) const {
+    const auto found = file_.find(key);
+    return found == file_.end() ? nullptr : &*found;
+  }
+
+  const Json& required(const Key& key) const {
+    const Json* value = find(key.name);
+    if (!value) Refuse(key.name, watch::Fill(texts::kMissing, {Named(key)}));
+    return *value;
+  }
+
+  std::string text(const Key& key) const { return Text(required(key), key); }
+
+  std::string optionalText(const Key& key) const {
+    const Json* value = find(key.name);
+    return value ? Text(*value, key) : std::string();
+  }
+
+  // A name the session's write would take: encodable in GBK and within `limit` bytes.
+  std::string name(const Key& key, std::size_t limit) const {
+    std::string utf8 = text(key);
+    const auto gbk = text::Utf8ToGbk(utf8);
+    if (!gbk) Refuse(key.name, watch::Fill(texts::kNameNotGbk, {Named(key)}));
+    if (gbk->size() > limit) {
+      Refuse(key.name, watch::Fill(texts::kNameTooLong, {Named(key), std::to_string(gbk->size()),
+                                                         std::to_string(limit)}));
+    }
+    return utf8;
+  }
+
+  int integer(const Key& key, int lowest, int highest) const {
+    return InRange(required(key), key.name, Named(key), lowest, highest);
+  }
+
+  // An integer that one of the window's lists must offer: `position` finds its entry.
+  int listed(const Key& key, std::optional<int> (*position)(int), std::string_view refusal,
+             const std::string& offered = {}) const {
+    const Json& value = required(key);
+    const auto number = IntegerOf(value);
+    if (!number) Refuse(key.name, watch::Fill(texts::kNotInteger, {Named(key)}));
+    const bool fits =
+        *number >= std::numeric_limits<int>::min() && *number <= std::numeric_limits<int>::max();
+    if (!fits || !position(static_cast<int>(*number))) {
+      Refuse(key.name, watch::Fill(refusal, {Named(key), value.dump(), offered}));
+    }
+    return static_cast<int>(*number);
+  }
+
+  // A list of four integers, each from 0 to `highest`.
+  std::array<int, 4> fourIntegers(const Key& key, int highest) const {
+    const Json& value = required(key);
+    if (!value.is_array() || value.size() != 4 ||
+        !std::all_of(value.begin(), value.end(), [](const Json& v) { return IntegerOf(v); })) {
+      Refuse(key.name, watch::Fill(texts::kNotFourIntegers, {Named(key)}));
+    }
+    std::array<int, 4> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      numbers[i] =
+          InRange(value[i], key.name, Named(key.name, PortLabel(key.label, i)), 0, highest);
+    }
+    return numbers;
+  }
+
+  std::optional<watch::Ipv4> address(const Key& key) const {
+    const Json* value = find(key.name);
+    if (!value) return std::nullopt;
+    const auto parsed =
+        value->is_string() ? watch::ParseIpv4(value->get<std::string>()) : std::nullopt;
+    if (!parsed) Refuse(key.name, watch::Fill(texts::kNotAddress, {Named(key)}));
+    return parsed;
+  }
+
+ private:
+  static std::string Text(const Json& value, const Key& key) {
+    if (!value.is_string()) Refuse(key.name, watch::Fill(texts::kNotText, {Named(key)}));
+    return value.get<std::string>();
+  }
+
+  static int InRange(const Json& value, std::string_view field, const std::string& named,
+                     int lowest, int highest) {
+    const auto number = IntegerOf(value);
+    if (!number) Refuse(field, watch::Fill(texts::kNotInteger, {named}));
+    if (*number < lowest || *number > highest) {
+      Refuse(field, watch::Fill(texts::kOutOfRange, {named, value.dump(), std::to_string(lowest),
+                                                     std::to_string(highest)}));
+    }
+    return static_cast<int>(*number);
+  }
+
+  const Json& file_;
+};
+
+std::string RatesText() {
+  std::string text;
+  for (const std::string& rate : session::RefreshRateItems()) {
+    if (!text.empty()) text.append(texts::kListSeparator);
+    text.append(rate);
+  }
+  return text;
+}
+
+void ReadAddresses(const FileReader& file, Profile& profile) {
+  const bool hasIp = file.find(kIpKey.name) != nullptr;
+  const bool hasMask = file.find(kMaskKey.name) != nullptr;
+  if (hasIp != hasMask) {
+    const Key& present = hasIp ? kIpKey : kMaskKey;
+    const Key& missing = hasIp ? kMaskKey : kIpKey;
+    Refuse(missing.name, watch::Fill(texts::kWithoutOther, {Named(present), Named(missing)}));
+  }
+  const auto ip = file.address(kIpKey);
+  if (!ip) return;
+  // The first octet the address edit accepts; another would be put back to its default
+  // with a message as soon as the profile is put into the window.
+  const session::OctetRule& first = session::kAddressOctetRules[0];
+  const int firstOctet = static_cast<int>(*ip >> 24);
+  if (firstOctet < first.min || firstOctet > first.max) {
+    Refuse(kIpKey.name,
+           watch::Fill(texts::kFirstOctet, {Named(kIpKey), watch::Ipv4Text(*ip),
+                                            std::to_string(first.min), std::to_string(first.max)}));
+  }
+  const auto mask = file.address(kMaskKey);
+  if (!mask) return;
+  if (!IsNetworkMask(*mask)) {
+    Refuse(kMaskKey.name, watch::Fill(texts::kNotMask, {Named(kMaskKey), watch::Ipv4Text(*mask)}));
+  }
+  profile.ip = OctetsOf(*ip);
+  profile.mask = OctetsOf(*mask);
+}
+
+Profile ReadSettings(const Json& document) {
+  if (!document.is_object()) Refuse("", std::string(texts::kNotObject));
+  const FileReader file(document);
+
+  const Json* format = file.find("format");
+  if (!format || !format->is_string() || format->get<std::string>() != kFormat) {
+    Refuse("format", std::string(texts::kNotProfile));
+  }
+  const Json* version = file.find("version");
+  if (!version) Refuse("version", std::string(texts::kNoVersion));
+  const auto number = IntegerOf(*version);
+  if (!number) Refuse("version", std::string(texts::kVersionNotInteger));
+  if (*number != kVersion)
+    Refuse("version", watch::Fill(texts::kUnknownVersion, {version->dump()}));
+
+  Profile profile;
+  profile.shortName = file.name(kShortNameKey, kShortNameLimit);
+  profile.longName = file.name(kLongNameKey, kLongNameLimit);
+  profile.net = file.integer(kNetKey, 0, LastPosition(session::NetAddressItems()));
+  profile.subNet = file.integer(kSubNetKey, 0, LastPosition(session::PortAddressItems()));
+  profile.inPorts = file.fourIntegers(kInPortsKey, LastPosition(session::PortAddressItems()));
+  profile.outPorts = file.fourIntegers(kOutPortsKey, LastPosition(session::PortAddressItems()));
+  profile.workMode = file.integer(kWorkModeKey, 0, LastPosition(session::WorkStyleItems()));
+
+  profile.pixelIc = file.listed(kPixelIcKey, ChipPosition, texts::kUnknownChip);
+  profile.refreshHz = file.listed(kRefreshKey, RefreshPosition, texts::kUnknownRate, RatesText());
+
+  ReadAddresses(file, profile);
+  profile.serial = file.optionalText(kSerialKey);
+  profile.firmware = file.optionalText(kFirmwareKey);
+  profile.date = file.optionalText(kDateKey);
+  return profile;
+}
+
+// --- Comparing with a controller ----------------------------------------------------------
+
+std::string Quoted(std::string_view name) {
+  std::string text = "“";
+  text.append(name);
+  text.append("”");
+  return text;
+}
+
+// A list value as the window shows it: its entry, or the number when no entry has it.
+std::string EntryOr(const std::vector<std::string>& items, std::optional<int> position, int value) {
+  return position && *position >= 0 && *position < static_cast<int>(items.size())
+             ? items[static_cast<std::size_t>(*position)]
+             : std::to_string(value);
+}
+
+std::string WorkModeShown(int mode) {
+  return EntryOr(session::WorkStyleItems(), mode, mode);
+}
+
+std::string ChipShown(int code) {
+  return EntryOr(session::SpiIcItems(), ChipPosition(code), code);
+}
+
+void AddIfChanged(std::vector<Change>& changes, std::string label, int now, int wanted,
+                  std::string (*shown)(int)) {
+  if (now != wanted) changes.push_back({std::move(label), shown(now), shown(wanted)});
+}
+
+std::string Number(int value) {
+  return std::to_string(value);
+}
+
+void AddNameChange(std::vector<Change>& changes, std::string_view label,
+                   const PollReplyBuffer& reply, artnet::Field field, const std::string& wanted) {
+  const auto now = artnet::ZeroTerminated(reply.view(field));
+  const auto wantedBytes = text::Utf8ToGbk(wanted);
+  const bool same = wantedBytes && std::equal(now.begin(), now.end(), wantedBytes->begin(),
+                                              wantedBytes->end(), [](std::uint8_t a, char b) {
+                                                return a == static_cast<std::uint8_t>(b);
+                                              });
+  if (!same) changes.push_back({std::string(label), Quoted(text::GbkToUtf8(now)), Quoted(wanted)});
+}
+
+// Puts `value` into a name edit as the program's own text, forgetting the bytes a name read
+// from a controller came as: the profile's name goes out as its own GBK encoding.
+void PutName(session::EditModel& edit, const std::string& value) {
+  edit.decodedFrom.reset();
+  edit.setText(value);
+}
+
+}  // namespace
+
+Profile ProfileOf(std::span<const std::uint8_t> reply, bool withIp) {
+  PollReplyBuffer image;
+  image.assign(reply);
+  Profile profile;
+  profile.shortName = NameIn(image, PollReplyBuffer::ShortName);
+  profile.longName = NameIn(image, PollReplyBuffer::LongName);
+  profile.net = image.at(PollReplyBuffer::NetSwitch) & 0x7F;
+  profile.subNet = image.at(PollReplyBuffer::SubSwitch) & 0x0F;
+  for (std::size_t port = 0; port < 4; ++port) {
+    profile.inPorts[port] = image.view(PollReplyBuffer::SwIn)[port] & 0x0F;
+    profile.outPorts[port] = image.view(PollReplyBuffer::SwOut)[port] & 0x0F;
+  }
+  profile.workMode = image.at(PollReplyBuffer::Style);
+  profile.pixelIc = image.at(PollReplyBuffer::SpiIc);
+  profile.refreshHz = image.at(PollReplyBuffer::RefreshRate);
+  if (withIp) {
+    const auto ip = image.view(PollReplyBuffer::IP);
+    const std::array<int, 4> octets{ip[0], ip[1], ip[2], ip[3]};
+    profile.ip = octets;
+    profile.mask = OctetsOf(watch::UsualMask(AddressOf(octets)));
+  }
+  // Only a recognised controller of the maker lays out its NodeReport this way; another
+  // box's report would give a meaningless firmware and date.
+  profile.serial = watch::IdentityOf(image.bytes(), "").serial;
+  if (!profile.serial.empty()) {
+    profile.firmware = std::to_string(image.at(PollReplyBuffer::FirmwareMajor));
+    profile.firmware.append(".").append(std::to_string(image.at(PollReplyBuffer::FirmwareMinor)));
+    profile.date = std::to_string(2000 + image.at(PollReplyBuffer::YearSince2000));
+    profile.date.append("-").append(TwoDigits(image.at(PollReplyBuffer::Month)));
+  }
+  return profile;
+}
+
+std::string ProfileJson(const Profile& profile) {
+  Json file;
+  file["format"] = kFormat;
+  file["version"] = kVersion;
+  file[kShortNameKey.name] = profile.shortName;
+  file[kLongNameKey.name] = profile.longName;
+  file[kNetKey.name] = profile.net;
+  file[kSubNetKey.name] = profile.subNet;
+  file[kInPortsKey.name] = profile.inPorts;
+  file[kOutPortsKey.name] = profile.outPorts;
+  file[kWorkModeKey.name] = profile.workMode;
+  file[kPixelIcKey.name] = profile.pixelIc;
+  file[kRefreshKey.name] = profile.refreshHz;
+  if (profile.ip) file[kIpKey.name] = Dotted(*profile.ip);
+  if (profile.mask) file[kMaskKey.name] = Dotted(*profile.mask);
+  file[kSerialKey.name] = profile.serial;
+  file[kFirmwareKey.name] = profile.firmware;
+  file[kDateKey.name] = profile.date;
+  // Names are written as they are, Chinese included; bytes that are not UTF-8 (never from
+  // ProfileOf) become U+FFFD rather than stop the save.
+  std::string text = file.dump(2, ' ', false, Json::error_handler_t::replace);
+  text += '\n';
+  return text;
+}
+
+ReadProfileResult ReadProfile(std::string_view json) {
+  try {
+    Json document;
+    try {
+      document = Json::parse(json);
+    } catch (const Json::parse_error& error) {
+      Refuse("", watch::Fill(texts::kNotJson, {std::to_string(error.byte)}));
+    }
+    return {ReadSettings(document), {}};
+  } catch (const Refused& refused) {
+    return {std::nullopt, refused.error};
+  }
+}
+
+std::vector<Change> ChangesFor(const Profile& profile, std::span<const std::uint8_t> reply) {
+  PollReplyBuffer image;
+  image.assign(reply);
+  std::vector<Change> changes;
+  AddNameChange(changes, watch::texts::kShortName, image, PollReplyBuffer::ShortName,
+                profile.shortName);
+  AddNameChange(changes, watch::texts::kLongName, image, PollReplyBuffer::LongName,
+                profile.longName);
+  AddIfChanged(changes, std::string(watch::texts::kNet),
+               image.at(PollReplyBuffer::NetSwitch) & 0x7F, profile.net, Number);
+  AddIfChanged(changes, std::string(watch::texts::kSubNet),
+               image.at(PollReplyBuffer::SubSwitch) & 0x0F, profile.subNet, Number);
+  for (std::size_t port = 0; port < 4; ++port) {
+    AddIfChanged(changes, PortLabel(watch::texts::kInPort, port),
+                 image.view(PollReplyBuffer::SwIn)[port] & 0x0F, profile.inPorts[port], Number);
+  }
+  for (std::size_t port = 0; port < 4; ++port) {
+    AddIfChanged(changes, PortLabel(watch::texts::kOutPort, port),
+                 image.view(PollReplyBuffer::SwOut)[port] & 0x0F, profile.outPorts[port], Number);
+  }
+  AddIfChanged(changes, std::string(watch::texts::kWorkModeField), image.at(PollReplyBuffer::Style),
+               profile.workMode, WorkModeShown);
+  AddIfChanged(changes, std::string(watch::texts::kPixelIc), image.at(PollReplyBuffer::SpiIc),
+               profile.pixelIc, ChipShown);
+  AddIfChanged(changes, std::string(watch::texts::kRefresh), image.at(PollReplyBuffer::RefreshRate),
+               profile.refreshHz, Number);
+
+  const auto ip = image.view(PollReplyBuffer::IP);
+  const std::array<int, 4> address{ip[0], ip[1], ip[2], ip[3]};
+  if (profile.ip && *profile.ip != address) {
+    changes.push_back(
+        {std::string(watch::texts::kIpAddress), Dotted(address), Dotted(*profile.ip)});
+  }
+  // No reply carries the mask: the usual mask of the controller's address stands for it, as
+  // when a profile is saved, and the text says it is inferred.
+  const watch::Ipv4 usualMask = watch::UsualMask(AddressOf(address));
+  if (profile.mask && AddressOf(*profile.mask) != usualMask) {
+    std::string now = watch::Ipv4Text(usualMask);
+    now.append(texts::kGuessedMask);
+    changes.push_back({std::string(watch::texts::kMask), std::move(now), Dotted(*profile.mask)});
+  }
+  return changes;
+}
+
+void PutIntoPanel(const Profile& profile, session::MainPanel& panel) {
+  PutName(panel.Edit_ShortName, profile.shortName);
+  PutName(panel.Edit_LongName, profile.longName);
+  panel.ComboBox_NetAddress.setIndex(profile.net);
+  panel.ComboBox_SubNetAddress.setIndex(profile.subNet);
+  for (std::size_t port = 0; port < 4; ++port) {
+    panel.inPorts()[port]->setIndex(profile.inPorts[port]);
+    panel.outPorts()[port]->setIndex(profile.outPorts[port]);
+  }
+  panel.ComboBox_WorkStyle.setIndex(profile.workMode);
+  panel.SEL_SPI_IC.setIndex(ChipPosition(profile.pixelIc).value_or(-1));
+  panel.ComboBox_Refresh.setIndex(RefreshPosition(profile.refreshHz).value_or(-1));
+  // Each edit's change handler checks its octet as the operator's typing would.
+  if (profile.ip) {
+    for (std::size_t i = 0; i < 4; ++i)
+      panel.addressOctets()[i]->setText(std::to_string((*profile.ip)[i]));
+  }
+  if (profile.mask) {
+    for (std::size_t i = 0; i < 4; ++i)
+      panel.maskOctets()[i]->setText(std::to_string((*profile.mask)[i]));
+  }
+}
+
+}  // namespace fleet

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+// The texts of the settings profiles, in the tool's language. The labels of the settings
+// are those of the operation record (watch/Texts.h), so that a setting has one name
+// everywhere.
+namespace fleet::texts {
+
+// A field of the file as a message names it: its key in the file, then its label.
+inline constexpr std::string_view kFieldNamed = "“%1”（%2）";
+
+// Labels of the information about the controller a profile was saved from.
+inline constexpr std::string_view kSerialLabel = "序列号";
+inline constexpr std::string_view kFirmwareLabel = "固件版本";
+inline constexpr std::string_view kDateLabel = "出厂时间";
+
+// Why a file cannot be loaded.
+inline constexpr std::string_view kNotJson = "配置文件不是有效的JSON：第 %1 个字节处出错";
+inline constexpr std::string_view kNotObject = "配置文件的内容应为一个 { } 对象";
+inline constexpr std::string_view kNotProfile =
+    "这不是控制器配置文件：“format”应为“artnet-setup profile”";
+inline constexpr std::string_view kNoVersion = "配置文件缺少版本号“version”";
+inline constexpr std::string_view kVersionNotInteger = "配置文件的版本号“version”应为整数";
+inline constexpr std::string_view kUnknownVersion =
+    "配置文件的版本 %1 无法读取，本软件只能读取版本 1";
+inline constexpr std::string_view kMissing = "配置文件缺少%1";
+inline constexpr std::string_view kNotText = "%1应为文字";
+inline constexpr std::string_view kNotInteger = "%1应为整数";
+inline constexpr std::string_view kNotFourIntegers = "%1应为4个整数的列表";
+inline constexpr std::string_view kNameNotGbk = "%1含有GBK无法表示的字符";
+inline constexpr std::string_view kNameTooLong = "%1为 %2 个字节(GBK)，最多 %3 个";
+inline constexpr std::string_view kOutOfRange = "%1为 %2，超出范围 %3--%4";
+inline constexpr std::string_view kUnknownChip = "%1为 %2，不是芯片列表中的代码";
+inline constexpr std::string_view kUnknownRate = "%1为 %2，刷新率只能是 %3";
+inline constexpr std::string_view kNotAddress = "%1应为“192.168.1.100”这样的四段地址";
+inline constexpr std::string_view kFirstOctet = "%1为 %2，第一段应在 %3--%4 之间";
+inline constexpr std::string_view kNotMask = "%1为 %2，不是有效的子网掩码";
+inline constexpr std::string_view kWithoutOther = "有%1却缺少%2，两者须同时给出";
+inline constexpr std::string_view kListSeparator = "、";
+
+// A controller's reply carries no mask: the one shown for it is the usual mask of its
+// address, and says so.
+inline constexpr std::string_view kGuessedMask = "（按地址推定）";
+
+}  // namespace fleet::texts

@@ -1,0 +1,72 @@
+#include "ui/ControllerTableModel.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include "ui/Utf8Text.h"
+#include "watch/ControllerColumns.h"
+#include "watch/Texts.h"
+
+namespace ui {
+namespace {
+
+// A controller that has gone quiet is greyed, not removed: it may only be restarting.
+const QColor kQuietText{0x80, 0x80, 0x80};
+// Two controllers on one address: the row stands out until one of them is given another.
+const QColor kConflictBackground{0xFF, 0xD0, 0xD0};
+
+}  // namespace
+
+int ControllerTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : rows_;
+}
+
+int ControllerTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : watch::kColumnCount;
+}
+
+QVariant ControllerTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rows_) return {};
+  const watch::ControllerList& list = watch_.controllers();
+  const watch::ControllerRow& row = list.rows()[static_cast<std::size_t>(index.row())];
+  const auto column = static_cast<watch::Column>(index.column());
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+      return Utf8Text(watch::CellText(list, row, column, now_));
+    case kSortRole: {
+      if (const std::uint64_t number = watch::SortNumber(row, column); number != 0)
+        return QVariant::fromValue<qulonglong>(number);
+      return Utf8Text(watch::CellText(list, row, column, now_));
+    }
+    case Qt::ForegroundRole:
+      if (watch::ControllerList::quiet(row, now_)) return QBrush(kQuietText);
+      return {};
+    case Qt::BackgroundRole:
+      if (list.addressConflict(row, now_)) return QBrush(kConflictBackground);
+      return {};
+    default:
+      return {};
+  }
+}
+
+QVariant ControllerTableModel::headerData(int section, Qt::Orientation orientation,
+                                          int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Vertical) return section + 1;
+  if (section < 0 || section >= watch::kColumnCount) return {};
+  return Utf8Text(watch::texts::kColumns[static_cast<std::size_t>(section)]);
+}
+
+void ControllerTableModel::refresh() {
+  now_ = watch_.now();
+  const int rows = static_cast<int>(watch_.controllers().rows().size());
+  if (rows > rows_) {
+    beginInsertRows({}, rows_, rows - 1);
+    rows_ = rows;
+    endInsertRows();
+  }
+  if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, watch::kColumnCount - 1));
+}
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "watch/ControllerList.h"
+
+namespace watch {
+
+// The columns of the controller list, in order; their titles are texts::kColumns.
+enum class Column {
+  Serial,
+  Address,
+  ShortName,
+  LongName,
+  WorkMode,
+  ChipAndRefresh,
+  NetAndSubNet,
+  InPorts,
+  OutPorts,
+  Firmware,
+  Date,
+  Ports,
+  LastSeen,
+  Status
+};
+inline constexpr int kColumnCount = 14;
+
+// What a cell of `row` shows at `now`.
+std::string CellText(const ControllerList& list, const ControllerRow& row, Column column,
+                     Instant now);
+// What a column sorts by where its text would sort wrongly: the address as a number, the
+// time of the last reply; 0 for the other columns, which sort by their text.
+std::uint64_t SortNumber(const ControllerRow& row, Column column);
+
+}  // namespace watch

@@ -1,0 +1,38 @@
+#include "watch/ControllerList.h"
+
+#include <algorithm>
+
+namespace watch {
+
+void ControllerList::heard(const ControllerIdentity& identity, std::span<const std::uint8_t> reply,
+                           const std::string& arrivalInterface, Instant now,
+                           const artnet::LocalTime& at) {
+  auto row = std::find_if(rows_.begin(), rows_.end(), [&](const ControllerRow& known) {
+    return known.identity.sameController(identity);
+  });
+  if (row == rows_.end()) row = rows_.insert(rows_.end(), ControllerRow{identity, {}, {}, {}, {}});
+  row->identity = identity;
+  row->reply.fill(0);
+  std::copy_n(reply.begin(), std::min(reply.size(), row->reply.size()), row->reply.begin());
+  row->arrivalInterface = arrivalInterface;
+  row->lastSeen = now;
+  row->lastSeenAt = at;
+}
+
+std::vector<const ControllerRow*> ControllerList::heardWithin(Instant now,
+                                                              std::chrono::seconds within) const {
+  std::vector<const ControllerRow*> recent;
+  for (const ControllerRow& row : rows_)
+    if (now - row.lastSeen <= within) recent.push_back(&row);
+  return recent;
+}
+
+bool ControllerList::addressConflict(const ControllerRow& row, Instant now) const {
+  if (now - row.lastSeen > kConflictWithin) return false;
+  return std::any_of(rows_.begin(), rows_.end(), [&](const ControllerRow& other) {
+    return &other != &row && other.identity.address == row.identity.address &&
+           now - other.lastSeen <= kConflictWithin;
+  });
+}
+
+}  // namespace watch

@@ -1,0 +1,201 @@
+#include "WatchFixture.h"
+#include "artnet/ArtNetHeader.h"
+#include "text/Gbk.h"
+#include "watch/ControllerColumns.h"
+#include "watch/ControllerTargeting.h"
+
+namespace {
+
+using namespace testing_support;
+using namespace std::chrono_literals;
+
+ControllerReply Box(const std::string& serial, const std::string& name, Bytes ip) {
+  ControllerReply reply;
+  reply.serialDigits = serial;
+  reply.shortName = name;
+  reply.ip = std::move(ip);
+  return reply;
+}
+
+// Three controllers of a rig, as the lab's simulator puts them up.
+class ControllerListTest : public WatchTest {
+ protected:
+  ControllerListTest() {
+    session.FormCreate();
+    PickAdapter(0);
+    port.sent.clear();
+  }
+
+  void PickAdapter(int index) {
+    session.panel.Sel_IP.setIndex(index);
+    session.Sel_IPClick();
+    session.Sel_IPChange();
+  }
+
+  void RigAnswers() {
+    Receive(Box("00000001", "Left", {192, 168, 1, 101}).bytes(), "192.168.1.101");
+    Receive(Box("00000002", "Centre", {192, 168, 1, 102}).bytes(), "192.168.1.102");
+    Receive(Box("00000003", "Right", {192, 168, 1, 103}).bytes(), "192.168.1.103");
+  }
+
+  std::vector<std::string> Column(watch::Column column) {
+    std::vector<std::string> texts;
+    const auto& list = watch.controllers();
+    for (const watch::ControllerRow& row : list.rows())
+      texts.push_back(watch::CellText(list, row, column, monotonic.time));
+    return texts;
+  }
+
+  const watch::ControllerRow& Row(std::size_t index) { return watch.controllers().rows()[index]; }
+};
+
+TEST_F(ControllerListTest, OneRowPerControllerBySerialKeptUpToDate) {
+  RigAnswers();
+  EXPECT_EQ(Column(watch::Column::Serial),
+            (std::vector<std::string>{"00000001", "00000002", "00000003"}));
+  EXPECT_EQ(Column(watch::Column::ShortName),
+            (std::vector<std::string>{"Left", "Centre", "Right"}));
+
+  // Restarted with a new name and programmed to a new address: still the same row.
+  Wait(3s);
+  Receive(Box("00000002", "Centre 2", {2, 0, 0, 102}).bytes(), "2.0.0.102");
+  EXPECT_EQ(Column(watch::Column::ShortName),
+            (std::vector<std::string>{"Left", "Centre 2", "Right"}));
+  EXPECT_EQ(Column(watch::Column::Address),
+            (std::vector<std::string>{"192.168.1.101", "2.0.0.102", "192.168.1.103"}));
+
+  // The program answers other pollers with the last controller's reply; heard back from
+  // the PC's own address, that is not the controller moving there.
+  Receive(Box("00000002", "Centre 2", {2, 0, 0, 102}).bytes(), "192.168.1.88");
+  EXPECT_EQ(Column(watch::Column::Address)[1], "2.0.0.102");
+
+  // A box of another maker has no serial: it is known by its address.
+  ControllerReply other = Box("00000004", "Other", {192, 168, 1, 104});
+  other.tag = "[OTHER]ARTNET";
+  Receive(other.bytes(), "192.168.1.104");
+  EXPECT_EQ(Column(watch::Column::Serial).back(), "—");
+}
+
+TEST_F(ControllerListTest, EveryColumnShowsWhatTheReplyCarries) {
+  ControllerReply reply = Box("00012345", *text::Utf8ToGbk("舞台"), {192, 168, 1, 100});
+  reply.longName = "Stage left";
+  reply.style = 1;
+  reply.spiIc = 5;
+  reply.refreshRate = 40;
+  reply.netSwitch = 3;
+  reply.subSwitch = 2;
+  reply.swIn = {4, 5, 6, 7};
+  reply.swOut = {8, 9, 10, 11};
+  reply.numPortsLo = 2;
+  Receive(reply.bytes());
+  const std::vector<std::string> expected{"00012345",
+                                          "192.168.1.100",
+                                          "舞台",
+                                          "Stage left",
+                                          "2_Server服务器模式",
+                                          "5 / 40Hz",
+                                          "3 / 2",
+                                          "4,5",
+                                          "8,9",
+                                          "4.36",
+                                          "2022-07",
+                                          "2",
+                                          "14:30:45",
+                                          ""};
+  for (int column = 0; column < watch::kColumnCount; ++column) {
+    EXPECT_EQ(watch::CellText(watch.controllers(), Row(0), static_cast<watch::Column>(column),
+                              monotonic.time),
+              expected[static_cast<std::size_t>(column)])
+        << column;
+  }
+}
+
+// Quiet controllers are greyed, never dropped; two on one address are a conflict until one
+// has been quiet for a minute.
+TEST_F(ControllerListTest, QuietRowsStayAndAddressConflictsAreFlagged) {
+  RigAnswers();
+  Receive(Box("00000009", "Clone", {192, 168, 1, 101}).bytes(), "192.168.1.101");
+  EXPECT_EQ(Column(watch::Column::Status), (std::vector<std::string>{"IP冲突", "", "", "IP冲突"}));
+
+  Wait(11s);
+  Receive(Box("00000009", "Clone", {192, 168, 1, 101}).bytes(), "192.168.1.101");
+  EXPECT_EQ(Column(watch::Column::Status),
+            (std::vector<std::string>{"IP冲突", "已无回复", "已无回复", "IP冲突"}));
+  Wait(50s);
+  Receive(Box("00000009", "Clone", {192, 168, 1, 101}).bytes(), "192.168.1.101");
+  EXPECT_EQ(Column(watch::Column::Status),
+            (std::vector<std::string>{"已无回复", "已无回复", "已无回复", ""}));
+  EXPECT_EQ(watch.controllers().rows().size(), 4u);
+}
+
+// Chosen from the list, a controller is the manual target: the next command goes to its
+// address and to no other, and the main window shows who it is.
+TEST_F(ControllerListTest, AChosenRowIsTheOnlyDestinationOfTheNextCommand) {
+  RigAnswers();
+  watch::TargetController(session, Row(1));
+  EXPECT_TRUE(session.panel.handIP_CheckBox.checked);
+  EXPECT_EQ(session.panel.Hip_3.text, "102");
+  EXPECT_TRUE(session.panel.Label1.text.starts_with("Centre"));
+  EXPECT_EQ(session.panel.ShowSN.text, "SN:2");
+  session.Mode_keyClick();
+  ASSERT_EQ(port.sent.size(), 1u);
+  EXPECT_EQ(port.sent[0].host, "192.168.1.102");
+  EXPECT_TRUE(question.asked.empty());
+}
+
+TEST_F(ControllerListTest, RefreshSendsOnePollWhereThePollsGo) {
+  watch::PollOnce(session, observed);
+  ASSERT_EQ(port.sent.size(), 1u);
+  EXPECT_EQ(port.sent[0].host, "192.168.1.255");
+  EXPECT_EQ(artnet::ReadOpCode(port.sent[0].bytes), artnet::OpPoll);
+}
+
+// A command for the broadcast address while several controllers answer there: asked first,
+// "否" sends nothing and says so in the record. With one controller, or a manual target,
+// nothing is asked.
+TEST_F(ControllerListTest, ABroadcastCommandToSeveralControllersIsAskedFirst) {
+  Receive(Box("00000001", "Left", {192, 168, 1, 101}).bytes(), "192.168.1.101");
+  session.btnWriteBytesClick();
+  EXPECT_TRUE(question.asked.empty());
+  EXPECT_EQ(port.sent.size(), 1u);
+  port.sent.clear();
+
+  Receive(Box("00000002", "Centre", {192, 168, 1, 102}).bytes(), "192.168.1.102");
+  for (auto command :
+       {&session::MainSession::btnWriteBytesClick, &session::MainSession::SetIP_KeyClick}) {
+    question.asked.clear();
+    EXPECT_THROW((session.*command)(), watch::CommandWithheld);
+    EXPECT_TRUE(port.sent.empty());
+    ASSERT_EQ(question.asked.size(), 1u);
+    EXPECT_TRUE(
+        question.asked[0].find("将发往广播地址 192.168.1.255，最近一分钟有 2 台控制器在回复") !=
+        std::string::npos)
+        << question.asked[0];
+  }
+  EXPECT_EQ(Lines("命令").back(),
+            "更改目标IP → 192.168.1.255 (控制器 SN 00000002 “Centre”) 未发送：操作员没有同意发给 2 "
+            "台控制器");
+  EXPECT_NE(session.state.linkState, session::LinkState::CommandSent);
+
+  question.answer = true;
+  session.btnWriteBytesClick();
+  EXPECT_EQ(port.sent.size(), 1u);
+
+  // Controllers on another network do not hear this broadcast.
+  Receive(Box("00000003", "Far", {2, 0, 0, 103}).bytes(), "2.0.0.103");
+  question.asked.clear();
+  question.answer = false;
+  PickAdapter(1);
+  port.sent.clear();
+  session.Mode_keyClick();
+  EXPECT_TRUE(question.asked.empty());
+  EXPECT_EQ(port.sent.size(), 1u);
+
+  watch::TargetController(session, Row(0));
+  port.sent.clear();
+  session.btnWriteBytesClick();
+  EXPECT_TRUE(question.asked.empty());
+  EXPECT_EQ(port.sent.size(), 1u);
+}
+
+}  // namespace
