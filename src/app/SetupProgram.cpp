@@ -3,7 +3,9 @@
 #include <QTimer>
 
 #include "app/LiveNetwork.h"
+#include "fleet/Texts.h"
 #include "watch/ControllerTargeting.h"
+#include "watch/TextFill.h"
 
 namespace app {
 namespace {
@@ -41,7 +43,15 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
           [this] { reactions_.run([this] { watch::PollOnce(session_, port_); }); },
           [this](const watch::ControllerRow& row) {
             reactions_.run([this, chosen = row] { watch::TargetController(session_, chosen); });
+          },
+          [this](const fleet::Profile& profile, const watch::ControllerRow& row) {
+            clone(profile, row);
           }});
+  watch_.onCheckEnded = [this](bool answered) {
+    // Not from inside the receive that ended the check: the next command runs as a
+    // reaction of its own.
+    if (cloning_) QTimer::singleShot(0, Form1_.get(), [this, answered] { cloneOn(answered); });
+  };
   recordStrip_ = std::make_unique<ui::RecordStrip>(
       watch_,
       [this] {
@@ -78,6 +88,33 @@ void SetupProgram::render() {
   if (recordStrip_) recordStrip_->render();
   if (recordWindow_ && recordWindow_->isVisible()) recordWindow_->render();
   if (controllerWindow_ && controllerWindow_->isVisible()) controllerWindow_->render();
+}
+
+void SetupProgram::clone(const fleet::Profile& profile, const watch::ControllerRow& row) {
+  reactions_.run([&] {
+    watch::TargetController(session_, row);
+    cloning_.emplace(profile, row.reply);
+    watch_.note(fleet::texts::kKindClone,
+                watch::Fill(fleet::texts::kCloning,
+                            {row.identity.shown(),
+                             std::to_string(fleet::ChangesFor(profile, row.reply).size()),
+                             std::to_string(cloning_->commands())}));
+    cloning_->sendNext(session_);
+  });
+}
+
+void SetupProgram::cloneOn(bool answered) {
+  if (!cloning_) return;
+  if (cloning_->finished()) {
+    cloning_.reset();
+    return;
+  }
+  if (!answered) {
+    watch_.note(fleet::texts::kKindClone, std::string(fleet::texts::kCloneStopped));
+    cloning_.reset();
+    return;
+  }
+  reactions_.run([this] { cloning_->sendNext(session_); });
 }
 
 void SetupProgram::showControllers() {

@@ -2,10 +2,12 @@
 
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "app/ProgramNetwork.h"
 #include "artnet/UniverseStore.h"
 #include "dmx/DmxTools.h"
+#include "fleet/Cloning.h"
 #include "session/Clock.h"
 #include "session/MainSession.h"
 #include "ui/ControllerWindow.h"
@@ -51,6 +53,10 @@ class SetupProgram {
                           std::span<const std::uint8_t> bytes);
   void render();
   void showControllers();
+  // Loads `profile` onto the controller of `row`: makes it the target and sends the first
+  // command; each later one goes when the check of the one before has ended.
+  void clone(const fleet::Profile& profile, const watch::ControllerRow& row);
+  void cloneOn(bool answered);
 
   ui::MessageBoxOperator operator_;
   ui::Reactions reactions_;
@@ -70,6 +76,7 @@ class SetupProgram {
   std::unique_ptr<ui::ControllerWindow> controllerWindow_;
   std::unique_ptr<ui::RecordStrip> recordStrip_;
   QTimer watchTimer_;
+  std::optional<fleet::Cloning> cloning_;
 };
 
 }  // namespace app

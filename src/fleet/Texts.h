@@ -43,4 +43,22 @@ inline constexpr std::string_view kListSeparator = "、";
 // address, and says so.
 inline constexpr std::string_view kGuessedMask = "（按地址推定）";
 
+// The controller list's profile buttons and their questions.
+inline constexpr std::string_view kSaveProfile = "保存设置";
+inline constexpr std::string_view kLoadProfile = "载入设置";
+inline constexpr std::string_view kWithAddress = "包括IP地址";
+inline constexpr std::string_view kProfileFiles = "控制器设置 (*.json)";
+inline constexpr std::string_view kChooseFirst = "请先在列表中选一台控制器";
+inline constexpr std::string_view kNothingToChange = "控制器 %1 已是这些设置，不需要更改";
+inline constexpr std::string_view kWouldChange = "载入后控制器 %1 的这些设置会改变：";
+inline constexpr std::string_view kChangeLine = "%1：%2 → %3";
+inline constexpr std::string_view kSendThem = "发送更改命令吗？每条命令后控制器会重启，本软件逐条核对。";
+inline constexpr std::string_view kProfileSaved = "已保存：%1";
+inline constexpr std::string_view kProfileNotSaved = "无法保存 %1：%2";
+inline constexpr std::string_view kProfileNotRead = "无法读取 %1：%2";
+// The record's line when settings are cloned onto a controller.
+inline constexpr std::string_view kKindClone = "克隆";
+inline constexpr std::string_view kCloning = "设置载入控制器 %1，%2 项更改，%3 条命令";
+inline constexpr std::string_view kCloneStopped = "控制器未回复，其余命令没有发送";
+
 }  // namespace fleet::texts

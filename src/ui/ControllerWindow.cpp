@@ -1,21 +1,52 @@
 #include "ui/ControllerWindow.h"
 
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "fleet/Texts.h"
 #include "ui/ControllerTableModel.h"
 #include "ui/Utf8Text.h"
 #include "watch/ControllerColumns.h"
+#include "watch/TextFill.h"
 #include "watch/Texts.h"
 
 namespace ui {
 namespace {
 
-constexpr QSize kInitialSize{1100, 360};
+constexpr QSize kInitialSize{1280, 360};
+// A long name may take 64 characters; the columns after it matter more than its end, which
+// the cell's tool tip shows.
+constexpr int kLongNameWidth = 200;
+
+ControllerWindow::Dialogs StandardDialogs() {
+  const QString filter = Utf8Text(fleet::texts::kProfileFiles);
+  return {[filter](QWidget& parent) {
+            return QFileDialog::getSaveFileName(&parent, Utf8Text(fleet::texts::kSaveProfile),
+                                                QString(), filter);
+          },
+          [filter](QWidget& parent) {
+            return QFileDialog::getOpenFileName(&parent, Utf8Text(fleet::texts::kLoadProfile),
+                                                QString(), filter);
+          },
+          [](QWidget& parent, const QString& question) {
+            return QMessageBox::question(&parent, Utf8Text(fleet::texts::kLoadProfile), question,
+                                         QMessageBox::Yes | QMessageBox::No,
+                                         QMessageBox::No) == QMessageBox::Yes;
+          },
+          [](QWidget& parent, const QString& message) {
+            QMessageBox::information(&parent, Utf8Text(watch::texts::kListTitle), message);
+          }};
+}
 
 }  // namespace
 
@@ -26,7 +57,11 @@ ControllerWindow::ControllerWindow(watch::SessionWatch& watch, Actions actions)
       sorted_(new QSortFilterProxyModel(this)),
       table_(new QTableView(this)),
       refresh_(new QPushButton(Utf8Text(watch::texts::kRefreshList), this)),
-      target_(new QPushButton(Utf8Text(watch::texts::kTarget), this)) {
+      target_(new QPushButton(Utf8Text(watch::texts::kTarget), this)),
+      save_(new QPushButton(Utf8Text(fleet::texts::kSaveProfile), this)),
+      withAddress_(new QCheckBox(Utf8Text(fleet::texts::kWithAddress), this)),
+      load_(new QPushButton(Utf8Text(fleet::texts::kLoadProfile), this)) {
+  dialogs_ = StandardDialogs();
   setObjectName(QStringLiteral("ControllerWindow"));
   setWindowTitle(Utf8Text(watch::texts::kListTitle));
   setWindowFlag(Qt::Window);
@@ -41,14 +76,21 @@ ControllerWindow::ControllerWindow(watch::SessionWatch& watch, Actions actions)
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setWordWrap(false);
   table_->horizontalHeader()->setStretchLastSection(true);
   refresh_->setObjectName(QStringLiteral("Refresh"));
   target_->setObjectName(QStringLiteral("Target"));
+  save_->setObjectName(QStringLiteral("SaveProfile"));
+  withAddress_->setObjectName(QStringLiteral("WithAddress"));
+  load_->setObjectName(QStringLiteral("LoadProfile"));
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(refresh_);
   buttons->addWidget(target_);
   buttons->addStretch(1);
+  buttons->addWidget(save_);
+  buttons->addWidget(withAddress_);
+  buttons->addWidget(load_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_, 1);
   layout->addLayout(buttons);
@@ -56,6 +98,8 @@ ControllerWindow::ControllerWindow(watch::SessionWatch& watch, Actions actions)
   QObject::connect(refresh_, &QPushButton::clicked, this, [this] { actions_.refresh(); });
   QObject::connect(target_, &QPushButton::clicked, this, [this] { targetChosen(); });
   QObject::connect(table_, &QTableView::doubleClicked, this, [this] { targetChosen(); });
+  QObject::connect(save_, &QPushButton::clicked, this, [this] { saveProfile(); });
+  QObject::connect(load_, &QPushButton::clicked, this, [this] { loadProfile(); });
 }
 
 ControllerWindow::~ControllerWindow() = default;
@@ -63,6 +107,8 @@ ControllerWindow::~ControllerWindow() = default;
 void ControllerWindow::render() {
   model_->refresh();
   table_->resizeColumnsToContents();
+  const int longName = static_cast<int>(watch::Column::LongName);
+  table_->setColumnWidth(longName, std::min(table_->columnWidth(longName), kLongNameWidth));
 }
 
 const watch::ControllerRow* ControllerWindow::chosen() const {
@@ -76,6 +122,68 @@ const watch::ControllerRow* ControllerWindow::chosen() const {
 
 void ControllerWindow::targetChosen() {
   if (const watch::ControllerRow* row = chosen()) actions_.target(*row);
+}
+
+void ControllerWindow::saveProfile() {
+  const watch::ControllerRow* row = chosen();
+  if (row == nullptr) {
+    dialogs_.tell(*this, Utf8Text(fleet::texts::kChooseFirst));
+    return;
+  }
+  // Taken before the dialog: replies that come in meanwhile may move the rows.
+  const std::string json =
+      fleet::ProfileJson(fleet::ProfileOf(row->reply, withAddress_->isChecked()));
+  const QString path = dialogs_.askSavePath(*this);
+  if (path.isEmpty()) return;
+  QSaveFile file(path);
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(json.data(), static_cast<qint64>(json.size())) ==
+                           static_cast<qint64>(json.size()) &&
+                       file.commit();
+  dialogs_.tell(
+      *this, written
+                 ? Utf8Text(watch::Fill(fleet::texts::kProfileSaved, {path.toStdString()}))
+                 : Utf8Text(watch::Fill(fleet::texts::kProfileNotSaved,
+                                        {path.toStdString(), file.errorString().toStdString()})));
+}
+
+void ControllerWindow::loadProfile() {
+  const watch::ControllerRow* chosenRow = chosen();
+  if (chosenRow == nullptr) {
+    dialogs_.tell(*this, Utf8Text(fleet::texts::kChooseFirst));
+    return;
+  }
+  const watch::ControllerRow row = *chosenRow;
+  const QString path = dialogs_.askOpenPath(*this);
+  if (path.isEmpty()) return;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    dialogs_.tell(*this,
+                  Utf8Text(watch::Fill(fleet::texts::kProfileNotRead,
+                                       {path.toStdString(), file.errorString().toStdString()})));
+    return;
+  }
+  const QByteArray contents = file.readAll();
+  const fleet::ReadProfileResult read = fleet::ReadProfile(
+      std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
+  if (!read.profile) {
+    dialogs_.tell(*this, Utf8Text(read.error.message));
+    return;
+  }
+  const std::vector<fleet::Change> changes = fleet::ChangesFor(*read.profile, row.reply);
+  const std::string controller = row.identity.shown();
+  if (changes.empty()) {
+    dialogs_.tell(*this, Utf8Text(watch::Fill(fleet::texts::kNothingToChange, {controller})));
+    return;
+  }
+  std::string question = watch::Fill(fleet::texts::kWouldChange, {controller}) + "\n";
+  for (const fleet::Change& change : changes)
+    question
+        .append(watch::Fill(fleet::texts::kChangeLine, {change.label, change.now, change.wanted}))
+        .append("\n");
+  question.append("\n").append(fleet::texts::kSendThem);
+  if (!dialogs_.confirm(*this, Utf8Text(question))) return;
+  actions_.clone(*read.profile, row);
 }
 
 }  // namespace ui

@@ -3,8 +3,10 @@
 #include <QWidget>
 #include <functional>
 
+#include "fleet/Profile.h"
 #include "watch/SessionWatch.h"
 
+class QCheckBox;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
@@ -15,12 +17,23 @@ class ControllerTableModel;
 
 // Every controller that has answered, one row each, sortable by any column. "刷新" asks them
 // all to answer now; choosing a row ("设为目标" or a double click) makes that controller the
-// one the main window's commands go to. Closing only hides it.
+// one the main window's commands go to. "保存设置" writes the chosen controller's settings to
+// a file (its address only when "包括IP地址" is ticked); "载入设置" reads one, shows what would
+// change on the chosen controller and, once the operator agrees, clones it there. Closing
+// only hides it.
 class ControllerWindow final : public QWidget {
  public:
   struct Actions {
     std::function<void()> refresh;
     std::function<void(const watch::ControllerRow&)> target;
+    std::function<void(const fleet::Profile&, const watch::ControllerRow&)> clone;
+  };
+  // The dialogs the profile buttons open; tests put their own answers in.
+  struct Dialogs {
+    std::function<QString(QWidget& parent)> askSavePath;
+    std::function<QString(QWidget& parent)> askOpenPath;
+    std::function<bool(QWidget& parent, const QString& question)> confirm;
+    std::function<void(QWidget& parent, const QString& message)> tell;
   };
 
   ControllerWindow(watch::SessionWatch& watch, Actions actions);
@@ -29,19 +42,26 @@ class ControllerWindow final : public QWidget {
   ControllerWindow& operator=(const ControllerWindow&) = delete;
 
   void render();
+  void setDialogs(Dialogs dialogs) { dialogs_ = std::move(dialogs); }
   // The row the operator has chosen, if any.
   const watch::ControllerRow* chosen() const;
 
  private:
   void targetChosen();
+  void saveProfile();
+  void loadProfile();
 
   watch::SessionWatch& watch_;
   Actions actions_;
+  Dialogs dialogs_;
   ControllerTableModel* model_;
   QSortFilterProxyModel* sorted_;
   QTableView* table_;
   QPushButton* refresh_;
   QPushButton* target_;
+  QPushButton* save_;
+  QCheckBox* withAddress_;
+  QPushButton* load_;
 };
 
 }  // namespace ui

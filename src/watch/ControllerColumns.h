@@ -11,6 +11,7 @@ namespace watch {
 enum class Column {
   Serial,
   Address,
+  Status,
   ShortName,
   LongName,
   WorkMode,
@@ -21,8 +22,7 @@ enum class Column {
   Firmware,
   Date,
   Ports,
-  LastSeen,
-  Status
+  LastSeen
 };
 inline constexpr int kColumnCount = 14;
 

@@ -52,6 +52,9 @@ class SessionWatch {
   // name costs system calls and DMX arrives by the thousand.
   void received(const std::string& fromIp, std::span<const std::uint8_t> datagram,
                 const std::function<std::string()>& arrivalInterface);
+  // Something the operator did beside the commands, such as loading settings, for the record.
+  void note(std::string_view kind, std::string text) { add(kind, std::move(text)); }
+
   // Time has passed: ends the checks whose controller stayed silent and examines the
   // network again, recording each finding when it first appears.
   void tick(std::optional<int> receiveBufferBytes);

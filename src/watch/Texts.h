@@ -115,8 +115,8 @@ inline constexpr std::string_view kListButton = "控制器列表";
 inline constexpr std::string_view kRefreshList = "刷新";
 inline constexpr std::string_view kTarget = "设为目标";
 inline constexpr std::array<std::string_view, 14> kColumns{
-    "序列号",   "IP地址",   "短名称", "长名称",   "工作模式", "芯片/刷新率", "Net/Sub-Net",
-    "输入端口", "输出端口", "固件",   "出厂日期", "端口数",   "最后回复",    "状态"};
+    "序列号",      "IP地址",   "状态",     "短名称", "长名称",   "工作模式", "芯片/刷新率",
+    "Net/Sub-Net", "输入端口", "输出端口", "固件",   "出厂日期", "端口数",   "最后回复"};
 inline constexpr std::string_view kConflict = "IP冲突";
 inline constexpr std::string_view kQuiet = "已无回复";
 inline constexpr std::string_view kNoSerial = "—";

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "artnet/ArtNetHeader.h"
 #include "artnet/ConfigPacket.h"
+#include "fleet/Cloning.h"
 #include "fleet/Profile.h"
 #include "session/MainSession.h"
 #include "sim/Controller.h"
@@ -191,6 +193,35 @@ TEST_F(CloneTest, WithTheAddressBTakesAsAddressAndMask) {
 
   EXPECT_EQ(SettingsOf(fleet::ProfileOf(b.pollReply(), true)), SettingsOf(profile));
   EXPECT_EQ(b.state().mask, (sim::Octets{255, 0, 0, 0}));
+}
+
+// Cloning sends, one at a time, only the commands the differences need.
+TEST_F(CloneTest, CloningSendsOnlyWhatTheDifferencesNeed) {
+  EXPECT_TRUE(fleet::Cloning(fleet::ProfileOf(b.pollReply(), true), b.pollReply()).finished());
+
+  Profile refreshOnly = fleet::ProfileOf(b.pollReply(), false);
+  refreshOnly.refreshHz = 30;
+  fleet::Cloning oneCommand(refreshOnly, b.pollReply());
+  ASSERT_EQ(oneCommand.commands(), 1u);
+  oneCommand.sendNext(session);
+  ASSERT_EQ(port.sent.size(), 1u);
+  EXPECT_EQ(artnet::ReadOpCode(port.sent[0].bytes), artnet::OpWorkMode);
+  port.sent.clear();
+
+  const Profile profile = SavedAndLoaded(true);
+  fleet::Cloning all(profile, b.pollReply());
+  ASSERT_EQ(all.commands(), 3u);
+  const auto reply = a.pollReply();
+  while (!all.finished()) {
+    // IP programming needs a controller heard since the last command.
+    session.DispatchDatagram(static_cast<int>(reply.size()), "2.0.0.50", 6454, reply);
+    all.sendNext(session);
+    for (const testing_support::SentDatagram& sent : port.sent)
+      b.receive(sent.bytes, kPc, now);
+    port.sent.clear();
+    WaitForRestart();
+  }
+  EXPECT_EQ(SettingsOf(fleet::ProfileOf(b.pollReply(), true)), SettingsOf(profile));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "NodeSimProcess.h"
 #include "artnet/ArtNetHeader.h"
 #include "artnet/PollReplyBuffer.h"
+#include "netlab/ExtraNodeAddress.h"
 #include "netlab/Lab.h"
 #include "netlab/Node.h"
 #include "netlab/UdpSocket.h"
@@ -162,25 +163,6 @@ TEST_F(NodeSimLabTest, InServerModeTheTestPatternLeavesFromTheControllersAddress
 
 // --- Several controllers ---
 
-// An address of the node on the 192.168.1.0 network besides 192.168.1.100, for as long as
-// the object lives.
-class ExtraNodeAddress {
- public:
-  explicit ExtraNodeAddress(std::string address) : address_(std::move(address)) { Ip("replace"); }
-  ~ExtraNodeAddress() { Ip("del"); }
-  ExtraNodeAddress(const ExtraNodeAddress&) = delete;
-  ExtraNodeAddress& operator=(const ExtraNodeAddress&) = delete;
-
- private:
-  void Ip(const std::string& verb) const {
-    const std::string command = std::string(netlab::NetlabScript()) + " node ip addr " + verb +
-                                " " + address_ + "/24 dev node-192";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  }
-
-  std::string address_;
-};
-
 struct Answer {
   std::string ip;
   std::string serial;
@@ -203,7 +185,7 @@ class NodeSimReachTest : public NodeSimLabTest, public testing::WithParamInterfa
 
 TEST_P(NodeSimReachTest, AnArtPollIsAnsweredByEveryControllerItReachesAndOnlyByThose) {
   const Reach& reach = GetParam();
-  std::optional<ExtraNodeAddress> extra;
+  std::optional<netlab::ExtraNodeAddress> extra;
   if (reach.extraNodeAddress) extra.emplace(*reach.extraNodeAddress);
   const auto program = Start(reach.arguments);
 
@@ -385,7 +367,7 @@ TEST_F(NodeSimLabTest, AControllerMovedToAnAddressTheHostGetsLaterAnswersFromIt)
   ASSERT_TRUE(program->waitForLine("restart over", 2s));
   EXPECT_TRUE(Poll(netlab::kBroadcast192).empty());
 
-  const ExtraNodeAddress added("192.168.1.102");
+  const netlab::ExtraNodeAddress added("192.168.1.102");
   ASSERT_TRUE(program->waitForLine("192.168.1.102 can be bound again", 3s));
   const std::vector<netlab::Datagram> replies = Poll(netlab::kBroadcast192);
   ASSERT_EQ(replies.size(), 1u);

@@ -88,20 +88,10 @@ TEST_F(ControllerListTest, EveryColumnShowsWhatTheReplyCarries) {
   reply.swOut = {8, 9, 10, 11};
   reply.numPortsLo = 2;
   Receive(reply.bytes());
-  const std::vector<std::string> expected{"00012345",
-                                          "192.168.1.100",
-                                          "舞台",
-                                          "Stage left",
-                                          "2_Server服务器模式",
-                                          "5 / 40Hz",
-                                          "3 / 2",
-                                          "4,5",
-                                          "8,9",
-                                          "4.36",
-                                          "2022-07",
-                                          "2",
-                                          "14:30:45",
-                                          ""};
+  const std::vector<std::string> expected{
+      "00012345", "192.168.1.100", "",    "舞台", "Stage left", "2_Server服务器模式",
+      "5 / 40Hz", "3 / 2",         "4,5", "8,9",  "4.36",       "2022-07",
+      "2",        "14:30:45"};
   for (int column = 0; column < watch::kColumnCount; ++column) {
     EXPECT_EQ(watch::CellText(watch.controllers(), Row(0), static_cast<watch::Column>(column),
                               monotonic.time),

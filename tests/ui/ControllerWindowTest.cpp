@@ -1,0 +1,137 @@
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "ui/ControllerTableModel.h"
+#include "ui/ControllerWindow.h"
+#include "watch/ControllerColumns.h"
+#include "watch/WatchFixture.h"
+
+namespace {
+
+using namespace testing_support;
+using namespace std::chrono_literals;
+
+ControllerReply Box(const std::string& serial, const std::string& name) {
+  ControllerReply reply;
+  reply.serialDigits = serial;
+  reply.shortName = name;
+  return reply;
+}
+
+// The list window over the watch of a session, its actions and dialogs recorded.
+class ControllerWindowTest : public WatchTest {
+ protected:
+  ControllerWindowTest() {
+    session.FormCreate();
+    Receive(Box("00000002", "Centre").bytes(), "192.168.1.102");
+    Receive(Box("00000001", "Left").bytes(), "192.168.1.101");
+    window.setDialogs({[this](QWidget&) { return path; }, [this](QWidget&) { return path; },
+                       [this](QWidget&, const QString& text) {
+                         questions.push_back(text);
+                         return true;
+                       },
+                       [this](QWidget&, const QString& message) { told.push_back(message); }});
+    window.render();
+  }
+
+  template <typename Widget>
+  Widget* Find(const char* name) {
+    auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  void Click(const char* button) { Find<QPushButton>(button)->click(); }
+  // Selects the row shown at `row`, in the table's current order.
+  void Choose(int row) { Find<QTableView>("Controllers")->selectRow(row); }
+
+  void WriteFile(const std::string& contents) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents.data(), static_cast<qint64>(contents.size()));
+  }
+
+  int refreshes = 0;
+  std::vector<std::string> targeted;
+  std::vector<std::string> cloned;
+  ui::ControllerWindow window{
+      watch,
+      {[this] { ++refreshes; },
+       [this](const watch::ControllerRow& row) { targeted.push_back(row.identity.serial); },
+       [this](const fleet::Profile& profile, const watch::ControllerRow& row) {
+         cloned.push_back(profile.shortName + " > " + row.identity.serial);
+       }}};
+  QTemporaryDir folder;
+  QString path = folder.filePath(QStringLiteral("profile.json"));
+  std::vector<QString> questions;
+  std::vector<QString> told;
+};
+
+TEST_F(ControllerWindowTest, SortedByAddressQuietRowsGreyConflictsMarked) {
+  const QAbstractItemModel* shown = Find<QTableView>("Controllers")->model();
+  ASSERT_EQ(shown->rowCount(), 2);
+  const int address = static_cast<int>(watch::Column::Address);
+  EXPECT_EQ(shown->index(0, address).data().toString(), QStringLiteral("192.168.1.101"));
+  EXPECT_EQ(shown->index(1, address).data().toString(), QStringLiteral("192.168.1.102"));
+
+  Wait(11s);
+  Receive(Box("00000003", "Clone").bytes(), "192.168.1.101");
+  Receive(Box("00000002", "Centre").bytes(), "192.168.1.102");
+  window.render();
+  ASSERT_EQ(shown->rowCount(), 3);
+  const auto status = [&](int row) {
+    return shown->index(row, static_cast<int>(watch::Column::Status)).data().toString();
+  };
+  const auto foreground = [&](int row) { return shown->index(row, 0).data(Qt::ForegroundRole); };
+  // Sorted by address: Left and its clone on .101, then Centre.
+  EXPECT_EQ(status(0), QStringLiteral("IP冲突"));
+  EXPECT_EQ(status(1), QStringLiteral("IP冲突"));
+  EXPECT_TRUE(shown->index(0, 0).data(Qt::BackgroundRole).isValid());
+  EXPECT_EQ(status(2), QString());
+  EXPECT_FALSE(foreground(2).isValid());
+  Wait(11s);
+  window.render();
+  EXPECT_EQ(status(2), QStringLiteral("已无回复"));
+  EXPECT_TRUE(foreground(2).isValid());
+}
+
+TEST_F(ControllerWindowTest, ButtonsActOnTheChosenRow) {
+  Click("Refresh");
+  EXPECT_EQ(refreshes, 1);
+  Click("Target");
+  EXPECT_TRUE(targeted.empty());
+  Choose(1);
+  Click("Target");
+  EXPECT_EQ(targeted, std::vector<std::string>{"00000002"});
+}
+
+// A profile saved from one controller and loaded onto another: the question lists the
+// changes, and only a yes clones. A bad file is named and nothing is cloned.
+TEST_F(ControllerWindowTest, ProfilesAreSavedLoadedAndRefusedWithTheirMessage) {
+  Click("SaveProfile");
+  EXPECT_EQ(told, std::vector<QString>{QStringLiteral("请先在列表中选一台控制器")});
+  told.clear();
+
+  Choose(0);
+  Click("SaveProfile");
+  EXPECT_EQ(told, std::vector<QString>{QStringLiteral("已保存：") + path});
+  Choose(1);
+  Click("LoadProfile");
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_TRUE(questions[0].startsWith(QStringLiteral(
+      "载入后控制器 SN 00000002 “Centre” 的这些设置会改变：\n短名称：“Centre” → “Left”\n")))
+      << questions[0].toStdString();
+  EXPECT_EQ(cloned, std::vector<std::string>{"Left > 00000002"});
+
+  told.clear();
+  WriteFile(R"({"format": "artnet-setup profile", "version": 2})");
+  Click("LoadProfile");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], QStringLiteral("配置文件的版本 2 无法读取，本软件只能读取版本 1"));
+  EXPECT_EQ(cloned.size(), 1u);
+}
+
+}  // namespace
