@@ -19,7 +19,7 @@ SessionWatch::SessionWatch(const session::MainSession& session, session::Adapter
       verifier_(replyTimeout),
       chosenAt_(clock.now()) {}
 
-bool SessionWatch::FromThisPc(const std::string& address) const {
+bool SessionWatch::fromThisPc(const std::string& address) const {
   // The session answers other pollers with the last controller's reply, and a poll of its
   // own that comes back after the adapter changed counts as another's: that answer, heard
   // from our own address, would pass for the controller standing at the PC's address.
@@ -103,7 +103,7 @@ void SessionWatch::withheld(const std::string& destination,
 void SessionWatch::received(const std::string& fromIp, std::span<const std::uint8_t> datagram,
                             const std::function<std::string()>& arrivalInterface) {
   if (artnet::ReadOpCode(datagram) != artnet::OpPollReply || !artnet::HasArtNetId(datagram) ||
-      IsOwnPollReply(datagram) || FromThisPc(fromIp))
+      IsOwnPollReply(datagram) || fromThisPc(fromIp))
     return;
   const Instant now = clock_.now();
   const ControllerIdentity identity = IdentityOf(datagram, fromIp);

@@ -19,8 +19,9 @@
 namespace watch {
 
 // Watches the session's traffic beside it, changing nothing it does: it keeps the record
-// of the commands sent, checks that each write took effect once the controller answers
-// again, and runs the network doctor over what it has seen.
+// of the commands sent and the list of the controllers that answered, checks that each
+// write took effect once the controller answers again, runs the network doctor over what
+// it has seen, and tells when a command is about to reach several controllers at once.
 class SessionWatch {
  public:
   // A controller unheard for this long no longer counts as on the network.
@@ -76,7 +77,7 @@ class SessionWatch {
   // broadcasts to; nothing when it is not a broadcast address.
   std::optional<std::size_t> controllersReached(const std::string& destination);
   void add(std::string_view kind, std::string text);
-  bool FromThisPc(const std::string& address) const;
+  bool fromThisPc(const std::string& address) const;
 
   const session::MainSession& session_;
   session::AdapterSource& adapters_;

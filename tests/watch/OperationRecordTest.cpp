@@ -161,6 +161,20 @@ TEST_F(OperationRecordTest, SilenceIsCalledSomeSecondsAfterTheAdapterIsChosen) {
   EXPECT_EQ(watch.findings()[0].cause, "控制器 192.168.1.100 不在所选网卡 2.0.0.88 的网段");
 }
 
+// The message that port 6454 is taken goes away when closed; the finding stays.
+using PortHeldTest = WatchTest;
+
+TEST_F(PortHeldTest, TheFindingStaysAfterTheStartUpMessage) {
+  port.bindOutcome = {false, "qlcplus (PID 4242)"};
+  session.FormCreate();
+  session.FormShow();
+  EXPECT_EQ(person.messages.size(), 1u);
+  watch.tick(16 * 1024 * 1024);
+  ASSERT_FALSE(watch.findings().empty());
+  EXPECT_EQ(watch.findings()[0].text(),
+            "UDP端口6454被其他程序占用 (qlcplus (PID 4242))：请关闭该程序，再重新启动本软件");
+}
+
 TEST(RecordFiles, TextAndCsvKeepEveryLineWhole) {
   const std::vector<watch::RecordLine> lines{
       {{2026, 12, 12, 9, 5, 7},
