@@ -52,7 +52,8 @@ inline constexpr std::string_view kChooseFirst = "请先在列表中选一台控
 inline constexpr std::string_view kNothingToChange = "控制器 %1 已是这些设置，不需要更改";
 inline constexpr std::string_view kWouldChange = "载入后控制器 %1 的这些设置会改变：";
 inline constexpr std::string_view kChangeLine = "%1：%2 → %3";
-inline constexpr std::string_view kSendThem = "发送更改命令吗？每条命令后控制器会重启，本软件逐条核对。";
+inline constexpr std::string_view kSendThem =
+    "发送更改命令吗？每条命令后控制器会重启，本软件逐条核对。";
 inline constexpr std::string_view kProfileSaved = "已保存：%1";
 inline constexpr std::string_view kProfileNotSaved = "无法保存 %1：%2";
 inline constexpr std::string_view kProfileNotRead = "无法读取 %1：%2";

@@ -20,8 +20,8 @@ class ExtraNodeAddress {
 
  private:
   void Ip(const std::string& verb) const {
-    const std::string command = std::string(NetlabScript()) + " node ip addr " + verb + " " +
-                                address_ + "/24 dev node-192";
+    const std::string command =
+        std::string(NetlabScript()) + " node ip addr " + verb + " " + address_ + "/24 dev node-192";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
   }
 
