@@ -10,7 +10,10 @@ void ControllerList::heard(const ControllerIdentity& identity, std::span<const s
   auto row = std::find_if(rows_.begin(), rows_.end(), [&](const ControllerRow& known) {
     return known.identity.sameController(identity);
   });
-  if (row == rows_.end()) row = rows_.insert(rows_.end(), ControllerRow{identity, {}, {}, {}, {}});
+  if (row == rows_.end()) {
+    if (rows_.size() >= kMostRows) return;
+    row = rows_.insert(rows_.end(), ControllerRow{identity, {}, {}, {}, {}});
+  }
   row->identity = identity;
   row->reply.fill(0);
   std::copy_n(reply.begin(), std::min(reply.size(), row->reply.size()), row->reply.begin());

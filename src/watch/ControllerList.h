@@ -25,11 +25,14 @@ struct ControllerRow {
 // Every controller that has answered since the program started, one row each: by serial
 // number, so that a controller given a new address stays one row, or by address for one
 // whose reply carries no serial. Rows are never dropped: a controller that went quiet is
-// shown as such, not hidden.
+// shown as such, not hidden. The rows are bounded all the same, far above any rig: a flood
+// of replies with made-up serials must not eat the memory, and past the bound a new
+// controller is not listed while the ones listed go on being updated.
 class ControllerList {
  public:
   // A row unheard for this long is shown as gone quiet.
   static constexpr std::chrono::seconds kQuietAfter{10};
+  static constexpr std::size_t kMostRows = 1024;
 
   void heard(const ControllerIdentity& identity, std::span<const std::uint8_t> reply,
              const std::string& arrivalInterface, Instant now, const artnet::LocalTime& at);

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "WatchFixture.h"
 #include "artnet/ArtNetHeader.h"
 #include "text/Gbk.h"
@@ -116,6 +118,20 @@ TEST_F(ControllerListTest, QuietRowsStayAndAddressConflictsAreFlagged) {
   EXPECT_EQ(Column(watch::Column::Status),
             (std::vector<std::string>{"已无回复", "已无回复", "已无回复", ""}));
   EXPECT_EQ(watch.controllers().rows().size(), 4u);
+}
+
+// A flood of replies with made-up serials fills the list up to its bound and no further;
+// the controllers listed still get their new replies.
+TEST_F(ControllerListTest, AFloodOfMadeUpSerialsIsBounded) {
+  RigAnswers();
+  for (int serial = 100; serial < 100 + 2000; ++serial) {
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08d", serial);
+    Receive(Box(digits, "Fake", {10, 0, 0, 1}).bytes(), "10.0.0.1");
+  }
+  EXPECT_EQ(watch.controllers().rows().size(), watch::ControllerList::kMostRows);
+  Receive(Box("00000002", "Centre 2", {192, 168, 1, 102}).bytes(), "192.168.1.102");
+  EXPECT_EQ(Column(watch::Column::ShortName)[1], "Centre 2");
 }
 
 // Chosen from the list, a controller is the manual target: the next command goes to its
