@@ -93,28 +93,29 @@ void SetupProgram::render() {
 void SetupProgram::clone(const fleet::Profile& profile, const watch::ControllerRow& row) {
   reactions_.run([&] {
     watch::TargetController(session_, row);
-    cloning_.emplace(profile, row.reply);
+    const auto run = std::make_shared<fleet::Cloning>(profile, row.reply);
+    cloning_ = run;
     watch_.note(fleet::texts::kKindClone,
                 watch::Fill(fleet::texts::kCloning,
                             {row.identity.shown(),
                              std::to_string(fleet::ChangesFor(profile, row.reply).size()),
-                             std::to_string(cloning_->commands())}));
-    cloning_->sendNext(session_);
+                             std::to_string(run->commands())}));
+    run->sendNext(session_);
   });
 }
 
 void SetupProgram::cloneOn(bool answered) {
-  if (!cloning_) return;
-  if (cloning_->finished()) {
-    cloning_.reset();
+  const std::shared_ptr<fleet::Cloning> run = cloning_;
+  if (!run) return;
+  if (run->afterCheck(answered)) {
+    reactions_.run([&] { run->sendNext(session_); });
     return;
   }
-  if (!answered) {
-    watch_.note(fleet::texts::kKindClone, std::string(fleet::texts::kCloneStopped));
-    cloning_.reset();
-    return;
-  }
-  reactions_.run([this] { cloning_->sendNext(session_); });
+  if (run->stopped())
+    reactions_.run([this] {
+      watch_.note(fleet::texts::kKindClone, std::string(fleet::texts::kCloneStopped));
+    });
+  cloning_.reset();
 }
 
 void SetupProgram::showControllers() {

@@ -2,7 +2,6 @@
 
 #include <QTimer>
 #include <memory>
-#include <optional>
 
 #include "app/ProgramNetwork.h"
 #include "artnet/UniverseStore.h"
@@ -76,7 +75,9 @@ class SetupProgram {
   std::unique_ptr<ui::ControllerWindow> controllerWindow_;
   std::unique_ptr<ui::RecordStrip> recordStrip_;
   QTimer watchTimer_;
-  std::optional<fleet::Cloning> cloning_;
+  // Shared, so that a run ended while one of its commands still waits in a message box
+  // lives until that command returns.
+  std::shared_ptr<fleet::Cloning> cloning_;
 };
 
 }  // namespace app

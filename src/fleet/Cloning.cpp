@@ -26,4 +26,14 @@ void Cloning::sendNext(session::MainSession& session) {
   (session.*step)();
 }
 
+bool Cloning::afterCheck(bool answered) {
+  if (finished()) return false;
+  if (!answered) {
+    stopped_ = true;
+    next_ = steps_.size();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace fleet

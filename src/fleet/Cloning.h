@@ -23,6 +23,11 @@ class Cloning {
   // Puts the profile into the main window's controls and runs the next command's handler.
   // The handler may throw, as when the operator withholds it: the step counts as taken.
   void sendNext(session::MainSession& session);
+  // The check of the last command sent has ended. True when the next command is due. A
+  // controller that stayed silent ends the cloning before its last command: stopped() then
+  // says so, and nothing more is sent.
+  bool afterCheck(bool answered);
+  bool stopped() const { return stopped_; }
 
  private:
   using Handler = void (session::MainSession::*)();
@@ -30,6 +35,7 @@ class Cloning {
   Profile profile_;
   std::vector<Handler> steps_;
   std::size_t next_ = 0;
+  bool stopped_ = false;
 };
 
 }  // namespace fleet

@@ -224,4 +224,25 @@ TEST_F(CloneTest, CloningSendsOnlyWhatTheDifferencesNeed) {
   EXPECT_EQ(SettingsOf(fleet::ProfileOf(b.pollReply(), true)), SettingsOf(profile));
 }
 
+// The next command waits for the check of the one before; a silent controller ends it.
+TEST_F(CloneTest, ACloningGoesOnAfterAnAnswerAndStopsAtSilence) {
+  const Profile profile = SavedAndLoaded(false);
+  fleet::Cloning answered(profile, b.pollReply());
+  ASSERT_EQ(answered.commands(), 2u);
+  answered.sendNext(session);
+  EXPECT_TRUE(answered.afterCheck(true));
+  answered.sendNext(session);
+  EXPECT_FALSE(answered.afterCheck(true));
+  EXPECT_TRUE(answered.finished());
+  EXPECT_FALSE(answered.stopped());
+
+  fleet::Cloning silent(profile, b.pollReply());
+  silent.sendNext(session);
+  port.sent.clear();
+  EXPECT_FALSE(silent.afterCheck(false));
+  EXPECT_TRUE(silent.stopped());
+  silent.sendNext(session);
+  EXPECT_TRUE(port.sent.empty());
+}
+
 }  // namespace
