@@ -4,20 +4,14 @@
 // answers, and the operator runs the RGB test. Our tests of the packet images compare
 // bytes with what we believe they should be; this one asks an independent decoder whether
 // the datagrams that left the real socket read as we meant them.
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -33,20 +27,15 @@
 #include "netlab/Lab.h"
 #include "netlab/Node.h"
 #include "netlab/UdpSocket.h"
+#include "support/ChildProcess.h"
 #include "support/ControllerReply.h"
 #include "support/Tshark.h"
-
-extern char** environ;
 
 namespace {
 
 using namespace std::chrono_literals;
 using namespace testing_support;
 using Clock = std::chrono::steady_clock;
-
-std::chrono::milliseconds Left(Clock::time_point end) {
-  return std::max(0ms, std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()));
-}
 
 // A new directory in the system's temporary one, removed with its contents at the end.
 class TempDir {
@@ -78,54 +67,27 @@ class TempDir {
 class TsharkCapture {
  public:
   TsharkCapture(const char* interface, const std::filesystem::path& file) {
-    int out[2], err[2];
-    if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
-      throw std::system_error(errno, std::generic_category(), "pipe");
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
     // -a duration: a capture that the test failed to stop still ends on its own.
-    std::vector<std::string> command{"tshark", "-i",     interface, "-n",          "-f", "udp",
-                                     "-w",     file,     "-a",      "duration:60", "-P", "-l",
-                                     "-T",     "fields", "-e",      "udp.srcport"};
-    std::vector<char*> argv;
-    for (std::string& part : command)
-      argv.push_back(part.data());
-    argv.push_back(nullptr);
-    const int error = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    close(err[1]);
-    out_ = out[0];
-    err_ = err[0];
-    if (error != 0) {
-      pid_ = -1;
-      errors_ = std::string("cannot start tshark: ") + std::strerror(error);
-      closeOutput();
+    try {
+      tshark_.emplace(std::vector<std::string>{"tshark", "-i", interface, "-n", "-f", "udp", "-w",
+                                               file, "-a", "duration:60", "-P", "-l", "-T",
+                                               "fields", "-e", "udp.srcport"});
+    } catch (const std::runtime_error& error) {
+      startError_ = error.what();
     }
   }
-  ~TsharkCapture() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    closeOutput();
-  }
-  TsharkCapture(const TsharkCapture&) = delete;
-  TsharkCapture& operator=(const TsharkCapture&) = delete;
 
   // True once tshark has closed its output: it ended, or never started.
-  bool ended() const { return out_ < 0 && err_ < 0; }
+  bool ended() const { return !tshark_ || tshark_->outputClosed(); }
 
   // Whether tshark has shown a packet from UDP port `port`, waiting up to `timeout`.
   bool showedPacketFrom(int port, std::chrono::milliseconds timeout) {
     const auto end = Clock::now() + timeout;
     const std::string wanted = std::to_string(port);
-    while (std::find(lines_.begin(), lines_.end(), wanted) == lines_.end()) {
+    while (!tshark_ || std::find(tshark_->lines().begin(), tshark_->lines().end(), wanted) ==
+                           tshark_->lines().end()) {
       if (Clock::now() >= end || ended()) return false;
-      read(Left(end));
+      tshark_->read(TimeLeft(end));
     }
     return true;
   }
@@ -133,68 +95,21 @@ class TsharkCapture {
   // Stops the capture as Ctrl-C does and waits for tshark to finish the file and end: its
   // exit status, or nothing when it did not end within `timeout`.
   std::optional<int> stop(std::chrono::milliseconds timeout) {
-    if (pid_ <= 0) return std::nullopt;
-    kill(pid_, SIGINT);
-    const auto end = Clock::now() + timeout;
-    while (!ended() && Clock::now() < end)
-      read(Left(end));
-    int status = 0;
-    pid_t waited;
-    while ((waited = waitpid(pid_, &status, WNOHANG)) == 0) {
-      if (Clock::now() >= end) return std::nullopt;
-      usleep(1000);
-    }
-    pid_ = -1;
-    if (waited < 0) return std::nullopt;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (!tshark_) return std::nullopt;
+    tshark_->signal(SIGINT);
+    return tshark_->waitForExit(timeout);
   }
 
   // What tshark wrote to its standard error so far.
   const std::string& errors() {
-    read(0ms);
-    return errors_;
+    if (!tshark_) return startError_;
+    tshark_->read(0ms);
+    return tshark_->errors();
   }
 
  private:
-  void read(std::chrono::milliseconds timeout) {
-    pollfd pipes[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
-    if (poll(pipes, 2, static_cast<int>(timeout.count())) <= 0) return;
-    char buffer[4096];
-    for (pollfd& pipe : pipes) {
-      if (pipe.fd < 0 || pipe.revents == 0) continue;
-      int& fd = pipe.fd == out_ ? out_ : err_;
-      const ssize_t length = ::read(fd, buffer, sizeof buffer);
-      if (length <= 0) {
-        close(fd);
-        fd = -1;
-        continue;
-      }
-      const std::string_view text(buffer, static_cast<std::size_t>(length));
-      if (&fd == &err_) {
-        errors_ += text;
-        continue;
-      }
-      partialLine_ += text;
-      for (std::size_t end; (end = partialLine_.find('\n')) != std::string::npos;) {
-        lines_.push_back(partialLine_.substr(0, end));
-        partialLine_.erase(0, end + 1);
-      }
-    }
-  }
-
-  void closeOutput() {
-    for (int* fd : {&out_, &err_}) {
-      if (*fd >= 0) close(*fd);
-      *fd = -1;
-    }
-  }
-
-  pid_t pid_ = -1;
-  int out_ = -1;
-  int err_ = -1;
-  std::string partialLine_;
-  std::vector<std::string> lines_;
-  std::string errors_;
+  std::optional<ChildProcess> tshark_;
+  std::string startError_;
 };
 
 // Sends a small datagram across the captured link every 20 ms, from a port of its own,

@@ -3,7 +3,7 @@
 # NodeSimProcess is also how the whole program's tests put a controller on the lab.
 add_library(node_sim_process STATIC NodeSimProcess.cpp)
 target_include_directories(node_sim_process PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(node_sim_process PUBLIC netlab_support)
+target_link_libraries(node_sim_process PUBLIC netlab_support test_support)
 target_compile_definitions(node_sim_process
                            PRIVATE ARTNET_NODE_SIM_PATH="$<TARGET_FILE:artnet-node-sim>")
 add_dependencies(node_sim_process artnet-node-sim)

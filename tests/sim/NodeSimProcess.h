@@ -1,12 +1,12 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "support/ChildProcess.h"
 
 namespace nodesim_testing {
 
@@ -15,9 +15,6 @@ namespace nodesim_testing {
 class NodeSimProcess {
  public:
   explicit NodeSimProcess(const std::vector<std::string>& arguments);
-  ~NodeSimProcess();
-  NodeSimProcess(const NodeSimProcess&) = delete;
-  NodeSimProcess& operator=(const NodeSimProcess&) = delete;
 
   // Waits until the log has `count` lines containing `text`; false at the timeout.
   bool waitForLines(std::string_view text, std::size_t count, std::chrono::milliseconds timeout);
@@ -28,26 +25,19 @@ class NodeSimProcess {
   std::vector<std::string> linesWith(std::string_view text);
   // Takes in what the program wrote, without waiting: a caller that waits elsewhere calls
   // it now and then, so that a busy log never fills the pipe and stalls the program.
-  void drain() { read(std::chrono::milliseconds(0)); }
+  void drain() { program_.read(std::chrono::milliseconds(0)); }
 
-  void signal(int number);
+  void signal(int number) { program_.signal(number); }
   // Waits for the program to end: its exit status (128 + signal when a signal ended it),
   // or nothing at the timeout.
-  std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+  std::optional<int> waitForExit(std::chrono::milliseconds timeout) {
+    return program_.waitForExit(timeout);
+  }
   // What the program wrote to its standard error, complete once it has ended.
-  const std::string& errors() const { return errors_; }
+  const std::string& errors() const { return program_.errors(); }
 
  private:
-  // Reads what the pipes hold, waiting up to `timeout` for something to arrive.
-  void read(std::chrono::milliseconds timeout);
-
-  pid_t pid_ = -1;
-  int out_ = -1;
-  int err_ = -1;
-  std::string partialLine_;
-  std::vector<std::string> lines_;
-  std::string errors_;
-  std::optional<int> status_;
+  testing_support::ChildProcess program_;
 };
 
 }  // namespace nodesim_testing
