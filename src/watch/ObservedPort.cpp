@@ -1,6 +1,9 @@
 #include "watch/ObservedPort.h"
 
 #include <exception>
+#include <optional>
+
+#include "watch/SentCommand.h"
 
 namespace watch {
 
@@ -17,21 +20,28 @@ void ObservedPort::setRemoteHost(const std::string& host) {
 }
 
 void ObservedPort::SendDatagram(std::span<const std::uint8_t> bytes) {
+  // DMX, polls and answers to other pollers are no commands: they pass straight on, as
+  // sixteen DMX packets a tick of the RGB test do.
+  const std::optional<SentCommand> command = ReadSentCommand(bytes);
+  if (!command) {
+    endpoint_.SendDatagram(bytes);
+    return;
+  }
   // A nested reaction during a host lookup may set another host before this send returns.
   const std::string destination = remoteHost_;
-  if (const auto question = watch_.broadcastQuestion(destination, bytes)) {
+  if (const auto question = watch_.broadcastQuestion(destination, *command)) {
     if (!question_.sendToAll(*question)) {
-      watch_.withheld(destination, bytes);
+      watch_.withheld(destination, *command);
       throw CommandWithheld();
     }
   }
   try {
     endpoint_.SendDatagram(bytes);
   } catch (const std::exception& error) {
-    watch_.sendFailed(destination, bytes, error.what());
+    watch_.sendFailed(destination, *command, error.what());
     throw;
   }
-  watch_.sent(destination, bytes);
+  watch_.sent(destination, *command);
 }
 
 }  // namespace watch

@@ -50,19 +50,15 @@ std::string SessionWatch::commandLine(std::string_view name, const std::string& 
          ")";
 }
 
-void SessionWatch::sent(const std::string& destination, std::span<const std::uint8_t> datagram) {
-  const auto command = ReadSentCommand(datagram);
-  if (!command) return;
-  add(texts::kKindCommand, commandLine(command->name, destination));
-  verifier_.sent(*command, shownController(), clock_.now());
+void SessionWatch::sent(const std::string& destination, const SentCommand& command) {
+  add(texts::kKindCommand, commandLine(command.name, destination));
+  verifier_.sent(command, shownController(), clock_.now());
 }
 
-void SessionWatch::sendFailed(const std::string& destination,
-                              std::span<const std::uint8_t> datagram, const std::string& error) {
-  const auto command = ReadSentCommand(datagram);
-  if (!command) return;
+void SessionWatch::sendFailed(const std::string& destination, const SentCommand& command,
+                              const std::string& error) {
   add(texts::kKindCommand,
-      commandLine(command->name, destination) + " " + std::string(texts::kSendFailed) + error);
+      commandLine(command.name, destination) + " " + std::string(texts::kSendFailed) + error);
 }
 
 std::optional<std::size_t> SessionWatch::controllersReached(const std::string& destination) {
@@ -82,21 +78,16 @@ std::optional<std::size_t> SessionWatch::controllersReached(const std::string& d
 }
 
 std::optional<std::string> SessionWatch::broadcastQuestion(const std::string& destination,
-                                                           std::span<const std::uint8_t> datagram) {
+                                                           const SentCommand& command) {
   if (session_.panel.handIP_CheckBox.checked) return std::nullopt;
-  const auto command = ReadSentCommand(datagram);
-  if (!command) return std::nullopt;
   const auto reached = controllersReached(destination);
   if (!reached || *reached < 2) return std::nullopt;
-  return Fill(texts::kBroadcastQuestion, {command->name, destination, std::to_string(*reached)});
+  return Fill(texts::kBroadcastQuestion, {command.name, destination, std::to_string(*reached)});
 }
 
-void SessionWatch::withheld(const std::string& destination,
-                            std::span<const std::uint8_t> datagram) {
-  const auto command = ReadSentCommand(datagram);
-  if (!command) return;
+void SessionWatch::withheld(const std::string& destination, const SentCommand& command) {
   add(texts::kKindCommand,
-      commandLine(command->name, destination) + " " +
+      commandLine(command.name, destination) + " " +
           Fill(texts::kWithheld, {std::to_string(controllersReached(destination).value_or(0))}));
 }
 

@@ -36,17 +36,17 @@ class SessionWatch {
 
   // What binding the endpoint's port came to.
   void bound(const session::BindOutcome& outcome) { bind_ = outcome; }
-  // A datagram went out to `destination`; or it could not, for `error`.
-  void sent(const std::string& destination, std::span<const std::uint8_t> datagram);
-  void sendFailed(const std::string& destination, std::span<const std::uint8_t> datagram,
+  // A command went out to `destination`; or it could not, for `error`.
+  void sent(const std::string& destination, const SentCommand& command);
+  void sendFailed(const std::string& destination, const SentCommand& command,
                   const std::string& error);
-  // When `datagram` is a command on its way to the broadcast address `destination` while
-  // several controllers answer there and no manual target is set: the question to put to
-  // the operator before it goes. Nothing otherwise.
+  // When `command` is on its way to the broadcast address `destination` while several
+  // controllers answer there and no manual target is set: the question to put to the
+  // operator before it goes. Nothing otherwise.
   std::optional<std::string> broadcastQuestion(const std::string& destination,
-                                               std::span<const std::uint8_t> datagram);
+                                               const SentCommand& command);
   // The operator said no to that question: the command was not sent.
-  void withheld(const std::string& destination, std::span<const std::uint8_t> datagram);
+  void withheld(const std::string& destination, const SentCommand& command);
 
   // A datagram came in from `fromIp`. `arrivalInterface` tells the PC's interface it came in
   // on (empty when unknown); it is asked only for a controller's reply, since finding the
