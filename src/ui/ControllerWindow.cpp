@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -16,6 +15,7 @@
 #include "fleet/Texts.h"
 #include "ui/ControllerTableModel.h"
 #include "ui/Utf8Text.h"
+#include "ui/WholeFile.h"
 #include "watch/ControllerColumns.h"
 #include "watch/TextFill.h"
 #include "watch/Texts.h"
@@ -135,16 +135,11 @@ void ControllerWindow::saveProfile() {
       fleet::ProfileJson(fleet::ProfileOf(row->reply, withAddress_->isChecked()));
   const QString path = dialogs_.askSavePath(*this);
   if (path.isEmpty()) return;
-  QSaveFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(json.data(), static_cast<qint64>(json.size())) ==
-                           static_cast<qint64>(json.size()) &&
-                       file.commit();
-  dialogs_.tell(
-      *this, written
-                 ? Utf8Text(watch::Fill(fleet::texts::kProfileSaved, {path.toStdString()}))
-                 : Utf8Text(watch::Fill(fleet::texts::kProfileNotSaved,
-                                        {path.toStdString(), file.errorString().toStdString()})));
+  const std::optional<QString> failure = WriteWholeFile(path, json);
+  dialogs_.tell(*this,
+                failure ? Utf8Text(watch::Fill(fleet::texts::kProfileNotSaved,
+                                               {path.toStdString(), failure->toStdString()}))
+                        : Utf8Text(watch::Fill(fleet::texts::kProfileSaved, {path.toStdString()})));
 }
 
 void ControllerWindow::loadProfile() {

@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include "ui/Colours.h"
 #include "ui/Utf8Text.h"
+#include "ui/WholeFile.h"
 #include "watch/TextFill.h"
 #include "watch/Texts.h"
 
@@ -89,16 +89,10 @@ void RecordWindow::save() {
   const std::string contents = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
                                    ? watch::RecordAsCsv(lines)
                                    : watch::RecordAsText(lines);
-  // Written whole or not at all: a full disk never leaves half a record behind.
-  QSaveFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(contents.data(), static_cast<qint64>(contents.size())) ==
-                           static_cast<qint64>(contents.size()) &&
-                       file.commit();
-  saved_->setText(
-      written ? Utf8Text(watch::Fill(watch::texts::kSavedTo, {path.toStdString()}))
-              : Utf8Text(watch::Fill(watch::texts::kNotSaved,
-                                     {path.toStdString(), file.errorString().toStdString()})));
+  const std::optional<QString> failure = WriteWholeFile(path, contents);
+  saved_->setText(failure ? Utf8Text(watch::Fill(watch::texts::kNotSaved,
+                                                 {path.toStdString(), failure->toStdString()}))
+                          : Utf8Text(watch::Fill(watch::texts::kSavedTo, {path.toStdString()})));
 }
 
 }  // namespace ui
