@@ -26,9 +26,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -39,6 +36,7 @@
 #include "net/NMUDP.h"
 #include "netlab/Lab.h"
 #include "netlab/Node.h"
+#include "netlab/UdpCounters.h"
 #include "netlab/UdpSocket.h"
 
 namespace {
@@ -89,23 +87,6 @@ bool MayForceReceiveBuffer() {
   const bool allowed = setsockopt(probe, SOL_SOCKET, SO_RCVBUFFORCE, &size, sizeof size) == 0;
   close(probe);
   return allowed;
-}
-
-// The UDP counter `name` of the calling thread's network namespace.
-long UdpCounter(const std::string& name) {
-  std::ifstream snmp("/proc/thread-self/net/snmp");
-  std::vector<std::vector<std::string>> rows;
-  std::string line;
-  while (std::getline(snmp, line)) {
-    if (line.rfind("Udp: ", 0) != 0) continue;
-    std::istringstream words(line);
-    rows.emplace_back(std::istream_iterator<std::string>(words),
-                      std::istream_iterator<std::string>());
-  }
-  for (std::size_t i = 1; rows.size() >= 2 && i < rows[0].size() && i < rows[1].size(); ++i) {
-    if (rows[0][i] == name) return std::stol(rows[1][i]);
-  }
-  return -1;
 }
 
 // The descriptor of this process's UDP socket bound to `port`, or -1. The endpoint keeps
@@ -177,7 +158,7 @@ int main(int argc, char** argv) {
 
   const netlab::UdpSocket controller = netlab::InNode([] { return netlab::UdpSocket(0); });
   const long total = static_cast<long>(options.rate * options.seconds);
-  const long droppedBefore = UdpCounter("RcvbufErrors");
+  const long droppedBefore = netlab::UdpCounter("RcvbufErrors");
   std::atomic<long> sent{0};
   std::atomic<bool> done{false};
   Clock::duration sending{};
@@ -221,7 +202,7 @@ int main(int argc, char** argv) {
   QCoreApplication::exec();
   sender.join();
 
-  const long dropped = UdpCounter("RcvbufErrors") - droppedBefore;
+  const long dropped = netlab::UdpCounter("RcvbufErrors") - droppedBefore;
   const long lost = sent - received;
   std::printf(
       "SO_RCVBUFFORCE %s%s; receive buffer granted %d bytes\n"

@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <random>
 #include <span>
 #include <sstream>
@@ -31,6 +30,7 @@
 #include "artnet/UniverseStore.h"
 #include "netlab/Lab.h"
 #include "netlab/Node.h"
+#include "netlab/UdpCounters.h"
 #include "netlab/UdpSocket.h"
 #include "support/Bytes.h"
 #include "support/ControllerReply.h"
@@ -104,22 +104,7 @@ struct UdpCounters {
 };
 
 UdpCounters ReadUdpCounters() {
-  std::ifstream snmp("/proc/thread-self/net/snmp");
-  std::vector<std::vector<std::string>> rows;
-  std::string line;
-  while (std::getline(snmp, line)) {
-    if (line.rfind("Udp: ", 0) != 0) continue;
-    std::istringstream words(line);
-    rows.emplace_back(std::istream_iterator<std::string>(words),
-                      std::istream_iterator<std::string>());
-  }
-  UdpCounters counters;
-  if (rows.size() < 2) return counters;
-  for (std::size_t i = 1; i < rows[0].size() && i < rows[1].size(); ++i) {
-    if (rows[0][i] == "InDatagrams") counters.inDatagrams = std::stol(rows[1][i]);
-    if (rows[0][i] == "RcvbufErrors") counters.rcvbufErrors = std::stol(rows[1][i]);
-  }
-  return counters;
+  return {netlab::UdpCounter("InDatagrams"), netlab::UdpCounter("RcvbufErrors")};
 }
 
 // The levels each flooded universe is sent last, after the flood, unlike any the flood
