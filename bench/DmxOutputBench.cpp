@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "Memcpy512.h"
+#include "RunBenchmarks.h"
 #include "artnet/ArtNetHeader.h"
 #include "artnet/DmxPacket.h"
 #include "artnet/UniverseStore.h"
@@ -157,10 +158,5 @@ BENCHMARK(BM_Sendto530);
 
 int main(int argc, char** argv) {
   // The endpoint watches its socket through Qt, which needs an application object.
-  QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "RunBenchmarks.h"
 #include "app/SetupProgram.h"
 
 namespace {
@@ -120,10 +121,5 @@ void TakeWindowOption(int& argc, char** argv) {
 int main(int argc, char** argv) {
   TakeWindowOption(argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarks<QApplication>(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include "Memcpy512.h"
+#include "RunBenchmarks.h"
 #include "dmx/DmxTools.h"
 #include "support/QuietPorts.h"
 #include "ui/MonitorGridView.h"
@@ -46,10 +47,5 @@ BENCHMARK(BM_MonitorRefreshAllChanged);
 int main(int argc, char** argv) {
   // The widget paints into an image; no display is needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarks<QApplication>(argc, argv);
 }

@@ -43,6 +43,7 @@
 #include <thread>
 #include <vector>
 
+#include "RunBenchmarks.h"
 #include "app/LiveNetwork.h"
 #include "artnet/ArtNetHeader.h"
 #include "artnet/DmxPacket.h"
@@ -409,10 +410,5 @@ BENCHMARK(BM_ReceiveBurst64)->UseManualTime();
 
 int main(int argc, char** argv) {
   // The endpoint watches its socket through Qt's event loop, which needs an application.
-  QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarks<QCoreApplication>(argc, argv);
 }
