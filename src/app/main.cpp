@@ -1,11 +1,16 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/DemoNetwork.h"
 #include "app/DisplayCheck.h"
+#include "app/Language.h"
 #include "app/ProcessPriority.h"
 #include "app/SetupProgram.h"
 #include "ui/MessageBoxOperator.h"
@@ -14,8 +19,14 @@ namespace {
 
 constexpr const char* kApplicationTitle = "KORVA ART-NET SETUP";
 
-// The command line; --help and --version print and end the program here.
-bool ReadOptions(const QCoreApplication& application) {
+struct Options {
+  bool demo = false;
+  std::optional<app::Language> language;
+};
+
+// The command line; --help and --version print and end the program here, as does a --lang
+// the program does not know.
+Options ReadOptions(const QCoreApplication& application) {
   QCommandLineParser options;
   options.setApplicationDescription(QStringLiteral(
       "Set-up and test tool for the maker's Art-Net controllers (DMX512 over UDP port 6454)."));
@@ -25,8 +36,29 @@ bool ReadOptions(const QCoreApplication& application) {
       QStringLiteral("demo"),
       QStringLiteral("Run against a simulated controller inside the program; no network is used."));
   options.addOption(demo);
+  const QCommandLineOption language(
+      QStringLiteral("lang"),
+      QStringLiteral("The language of the windows: zh (Chinese, the default) or en (English). "
+                     "Without it the locale's language decides, and Chinese when it says none."),
+      QStringLiteral("zh|en"));
+  options.addOption(language);
   options.process(application);
-  return options.isSet(demo);
+  Options chosen{options.isSet(demo), std::nullopt};
+  if (options.isSet(language)) {
+    chosen.language = app::LanguageNamed(options.value(language).toStdString());
+    if (!chosen.language) {
+      std::fprintf(stderr, "--lang %s is not zh or en\n",
+                   options.value(language).toLocal8Bit().constData());
+      std::exit(2);
+    }
+  }
+  return chosen;
+}
+
+std::optional<std::string> EnvironmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
 }
 
 void Name(QCoreApplication& application) {
@@ -58,11 +90,16 @@ int main(int argc, char* argv[]) {
   app::RaiseOwnPriority();
   QApplication application(argc, argv);
   Name(application);
-  const bool demo = ReadOptions(application);
+  const Options options = ReadOptions(application);
+  // Installed before any window exists: each takes its texts as it is built.
+  QTranslator english;
+  if (app::ChooseLanguage(options.language, EnvironmentValue) == app::Language::English &&
+      english.load(QStringLiteral(":/i18n/artnet-setup_en.qm")))
+    application.installTranslator(&english);
 
   std::unique_ptr<app::SetupProgram> program;
   try {
-    program = MakeProgram(demo);
+    program = MakeProgram(options.demo);
   } catch (const std::exception& error) {
     ui::MessageBoxOperator().tell(error.what(), kApplicationTitle);
     return 0;
