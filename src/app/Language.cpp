@@ -1,5 +1,8 @@
 #include "app/Language.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 namespace app {
 
 std::optional<Language> LanguageNamed(std::string_view name) {
@@ -20,6 +23,12 @@ Language ChooseLanguage(std::optional<Language> option, const Environment& envir
     return first.rfind("zh", 0) == 0 ? Language::Chinese : Language::English;
   }
   return Language::Chinese;
+}
+
+bool UseLanguage(Language language, QTranslator& translator) {
+  if (language == Language::Chinese) return true;
+  if (!translator.load(QStringLiteral(":/i18n/artnet-setup_en.qm"))) return false;
+  return QCoreApplication::installTranslator(&translator);
 }
 
 }  // namespace app

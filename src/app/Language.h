@@ -1,5 +1,7 @@
 #pragma once
 
+class QTranslator;
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,5 +22,10 @@ using Environment = std::function<std::optional<std::string>(const char* name)>;
 // not empty and not the C or POSIX locale: Chinese for zh..., English for anything else;
 // else Chinese.
 Language ChooseLanguage(std::optional<Language> option, const Environment& environment);
+
+// Makes `language` the language of the windows built from now on: for English, loads the
+// built-in translation into `translator` and installs it. Returns false when it cannot be
+// loaded; the windows then stay Chinese.
+bool UseLanguage(Language language, QTranslator& translator);
 
 }  // namespace app

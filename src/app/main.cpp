@@ -92,10 +92,8 @@ int main(int argc, char* argv[]) {
   Name(application);
   const Options options = ReadOptions(application);
   // Installed before any window exists: each takes its texts as it is built.
-  QTranslator english;
-  if (app::ChooseLanguage(options.language, EnvironmentValue) == app::Language::English &&
-      english.load(QStringLiteral(":/i18n/artnet-setup_en.qm")))
-    application.installTranslator(&english);
+  QTranslator translation;
+  app::UseLanguage(app::ChooseLanguage(options.language, EnvironmentValue), translation);
 
   std::unique_ptr<app::SetupProgram> program;
   try {

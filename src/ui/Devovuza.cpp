@@ -14,6 +14,7 @@
 #include "ui/Colours.h"
 #include "ui/PlaceInBlanks.h"
 #include "ui/TimerMirror.h"
+#include "ui/Translation.h"
 #include "ui_Devovuza.h"
 
 namespace ui {
@@ -154,7 +155,7 @@ void TForm1::bindChecksAndButtons() {
 }
 
 void TForm1::render() {
-  const QString title = Text(session_.panel.caption) + titleNote_;
+  const QString title = Translated(session_.panel.caption) + titleNote_;
   if (windowTitle() != title) setWindowTitle(title);
   renderEdits();
   renderCombos();
@@ -187,7 +188,7 @@ void TForm1::renderCombos() {
     if (shownItems_[i] != model.items) {
       QStringList items;
       for (const std::string& item : model.items)
-        items << Text(item);
+        items << Translated(item);
       list->clear();
       list->addItems(items);
       shownItems_[i] = model.items;
@@ -212,7 +213,7 @@ void TForm1::renderRest() {
   }
   for (std::size_t i = 0; i < labels_.size(); ++i) {
     const session::LabelModel& model = panel.*kMainBindings.labels[i].model;
-    const QString text = Text(model.text);
+    const QString text = Translated(model.text);
     if (labels_[i]->text() != text) labels_[i]->setText(text);
     SetFontColour(labels_[i], QPalette::WindowText, model.fontColour);
   }
@@ -224,7 +225,7 @@ void TForm1::renderRest() {
     // The lines never change once start-up has written them.
     ui_->Memo2->clear();
     for (const std::string& line : panel.Memo2.lines)
-      ui_->Memo2->appendPlainText(Text(line));
+      ui_->Memo2->appendPlainText(Translated(line));
     ui_->Memo2->moveCursor(QTextCursor::Start);
     memoFilled_ = true;
   }
