@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>  固件:V</source>
-        <translation>  Firmware: V</translation>
+        <translation> Firmware: V</translation>
     </message>
     <message>
         <source> 命令已发送！ </source>
@@ -1085,12 +1085,8 @@ Send it to all of them?
 <context>
     <name>app</name>
     <message>
-        <source>  [演示模式: 模拟控制器 </source>
-        <translation>  [Demo mode: simulated controller </translation>
-    </message>
-    <message>
-        <source>, 不使用网络]</source>
-        <translation>, no network used]</translation>
+        <source>  [演示模式: 模拟控制器 %1, 不使用网络]</source>
+        <translation>  [Demo mode: simulated controller %1, no network used]</translation>
     </message>
 </context>
 </TS>

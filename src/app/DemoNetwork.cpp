@@ -4,12 +4,15 @@
 
 #include "net/RemoteHostText.h"
 #include "net/UDPSockError.h"
+#include "watch/Language.h"
+#include "watch/TextFill.h"
 
 namespace app {
 namespace {
 
 constexpr int kArtNetPort = 6454;
 constexpr sim::Octets kLimitedBroadcast{255, 255, 255, 255};
+constexpr std::string_view kTitleNote = "  [演示模式: 模拟控制器 %1, 不使用网络]";
 
 sim::Octets FromHostOrder(std::uint32_t address) {
   return {static_cast<std::uint8_t>(address >> 24), static_cast<std::uint8_t>(address >> 16),
@@ -53,7 +56,7 @@ DemoNetwork::DemoNetwork()
 }
 
 std::string DemoNetwork::titleNote() const {
-  return "  [演示模式: 模拟控制器 " + sim::DottedText(controller_.options().ip) + ", 不使用网络]";
+  return watch::Fill(watch::Say(kTitleNote), {sim::DottedText(controller_.options().ip)});
 }
 
 session::BindOutcome DemoNetwork::setLocalPort(int port) {

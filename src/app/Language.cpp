@@ -1,8 +1,5 @@
 #include "app/Language.h"
 
-#include <QCoreApplication>
-#include <QTranslator>
-
 namespace app {
 
 std::optional<Language> LanguageNamed(std::string_view name) {
@@ -25,10 +22,9 @@ Language ChooseLanguage(std::optional<Language> option, const Environment& envir
   return Language::Chinese;
 }
 
-bool UseLanguage(Language language, QTranslator& translator) {
-  if (language == Language::Chinese) return true;
-  if (!translator.load(QStringLiteral(":/i18n/artnet-setup_en.qm"))) return false;
-  return QCoreApplication::installTranslator(&translator);
+LanguageInUse::LanguageInUse(Language language) : wanted_(language != Language::Chinese) {
+  if (wanted_ && translator_.load(QStringLiteral(":/i18n/artnet-setup_en.qm")))
+    inUse_.emplace(translator_);
 }
 
 }  // namespace app

@@ -1,11 +1,12 @@
 #pragma once
 
-class QTranslator;
-
+#include <QTranslator>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "ui/Translation.h"
 
 namespace app {
 
@@ -23,9 +24,19 @@ using Environment = std::function<std::optional<std::string>(const char* name)>;
 // else Chinese.
 Language ChooseLanguage(std::optional<Language> option, const Environment& environment);
 
-// Makes `language` the language of the windows built from now on: for English, loads the
-// built-in translation into `translator` and installs it. Returns false when it cannot be
-// loaded; the windows then stay Chinese.
-bool UseLanguage(Language language, QTranslator& translator);
+// The language of the windows built and the texts composed while it lives: for English, the
+// built-in translation is loaded and installed; Chinese needs none. Afterwards everything is
+// Chinese again.
+class LanguageInUse {
+ public:
+  explicit LanguageInUse(Language language);
+  // False when the translation could not be loaded: the windows then stay Chinese.
+  bool loaded() const { return inUse_.has_value() || !wanted_; }
+
+ private:
+  bool wanted_;
+  QTranslator translator_;
+  std::optional<ui::TranslationInUse> inUse_;
+};
 
 }  // namespace app

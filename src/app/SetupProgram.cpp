@@ -5,6 +5,7 @@
 #include "app/LiveNetwork.h"
 #include "fleet/Texts.h"
 #include "watch/ControllerTargeting.h"
+#include "watch/Language.h"
 #include "watch/TextFill.h"
 
 namespace app {
@@ -96,7 +97,7 @@ void SetupProgram::clone(const fleet::Profile& profile, const watch::ControllerR
     const auto run = std::make_shared<fleet::Cloning>(profile, row.reply);
     cloning_ = run;
     watch_.note(fleet::texts::kKindClone,
-                watch::Fill(fleet::texts::kCloning,
+                watch::Fill(watch::Say(fleet::texts::kCloning),
                             {row.identity.shown(),
                              std::to_string(fleet::ChangesFor(profile, row.reply).size()),
                              std::to_string(run->commands())}));
@@ -112,9 +113,8 @@ void SetupProgram::cloneOn(bool answered) {
     return;
   }
   if (run->stopped())
-    reactions_.run([this] {
-      watch_.note(fleet::texts::kKindClone, std::string(fleet::texts::kCloneStopped));
-    });
+    reactions_.run(
+        [this] { watch_.note(fleet::texts::kKindClone, watch::Say(fleet::texts::kCloneStopped)); });
   cloning_.reset();
 }
 

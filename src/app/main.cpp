@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -92,8 +91,7 @@ int main(int argc, char* argv[]) {
   Name(application);
   const Options options = ReadOptions(application);
   // Installed before any window exists: each takes its texts as it is built.
-  QTranslator translation;
-  app::UseLanguage(app::ChooseLanguage(options.language, EnvironmentValue), translation);
+  const app::LanguageInUse language(app::ChooseLanguage(options.language, EnvironmentValue));
 
   std::unique_ptr<app::SetupProgram> program;
   try {

@@ -14,6 +14,7 @@
 #include "text/Gbk.h"
 #include "watch/ControllerIdentity.h"
 #include "watch/Ipv4.h"
+#include "watch/Language.h"
 #include "watch/TextFill.h"
 #include "watch/Texts.h"
 
@@ -21,6 +22,7 @@ namespace fleet {
 namespace {
 
 using artnet::PollReplyBuffer;
+using watch::Say;
 // Keeps the keys in the order they are written, so that "format" and "version" come first
 // and a person reading the file finds the settings in the order of the window.
 using Json = nlohmann::ordered_json;
@@ -55,13 +57,13 @@ constexpr Key kDateKey{"date", texts::kDateLabel};
 
 // The label of port `port` (0..3) of a list of four: "输入端口1".
 std::string PortLabel(std::string_view label, std::size_t port) {
-  std::string text(label);
+  std::string text = Say(label);
   text.append(std::to_string(port + 1));
   return text;
 }
 
 std::string Named(std::string_view key, std::string_view label) {
-  return watch::Fill(texts::kFieldNamed, {key, label});
+  return watch::Fill(Say(texts::kFieldNamed), {key, Say(label)});
 }
 
 std::string Named(const Key& key) {
@@ -167,7 +169,7 @@ class FileReader {
 
   const Json& required(const Key& key) const {
     const Json* value = find(key.name);
-    if (!value) Refuse(key.name, watch::Fill(texts::kMissing, {Named(key)}));
+    if (!value) Refuse(key.name, watch::Fill(Say(texts::kMissing), {Named(key)}));
     return *value;
   }
 
@@ -182,10 +184,11 @@ class FileReader {
   std::string name(const Key& key, std::size_t limit) const {
     std::string utf8 = text(key);
     const auto gbk = text::Utf8ToGbk(utf8);
-    if (!gbk) Refuse(key.name, watch::Fill(texts::kNameNotGbk, {Named(key)}));
+    if (!gbk) Refuse(key.name, watch::Fill(Say(texts::kNameNotGbk), {Named(key)}));
     if (gbk->size() > limit) {
-      Refuse(key.name, watch::Fill(texts::kNameTooLong, {Named(key), std::to_string(gbk->size()),
-                                                         std::to_string(limit)}));
+      Refuse(key.name,
+             watch::Fill(Say(texts::kNameTooLong),
+                         {Named(key), std::to_string(gbk->size()), std::to_string(limit)}));
     }
     return utf8;
   }
@@ -199,11 +202,11 @@ class FileReader {
              const std::string& offered = {}) const {
     const Json& value = required(key);
     const auto number = IntegerOf(value);
-    if (!number) Refuse(key.name, watch::Fill(texts::kNotInteger, {Named(key)}));
+    if (!number) Refuse(key.name, watch::Fill(Say(texts::kNotInteger), {Named(key)}));
     const bool fits =
         *number >= std::numeric_limits<int>::min() && *number <= std::numeric_limits<int>::max();
     if (!fits || !position(static_cast<int>(*number))) {
-      Refuse(key.name, watch::Fill(refusal, {Named(key), value.dump(), offered}));
+      Refuse(key.name, watch::Fill(Say(refusal), {Named(key), value.dump(), offered}));
     }
     return static_cast<int>(*number);
   }
@@ -213,7 +216,7 @@ class FileReader {
     const Json& value = required(key);
     if (!value.is_array() || value.size() != 4 ||
         !std::all_of(value.begin(), value.end(), [](const Json& v) { return IntegerOf(v); })) {
-      Refuse(key.name, watch::Fill(texts::kNotFourIntegers, {Named(key)}));
+      Refuse(key.name, watch::Fill(Say(texts::kNotFourIntegers), {Named(key)}));
     }
     std::array<int, 4> numbers{};
     for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -228,23 +231,24 @@ class FileReader {
     if (!value) return std::nullopt;
     const auto parsed =
         value->is_string() ? watch::ParseIpv4(value->get<std::string>()) : std::nullopt;
-    if (!parsed) Refuse(key.name, watch::Fill(texts::kNotAddress, {Named(key)}));
+    if (!parsed) Refuse(key.name, watch::Fill(Say(texts::kNotAddress), {Named(key)}));
     return parsed;
   }
 
  private:
   static std::string Text(const Json& value, const Key& key) {
-    if (!value.is_string()) Refuse(key.name, watch::Fill(texts::kNotText, {Named(key)}));
+    if (!value.is_string()) Refuse(key.name, watch::Fill(Say(texts::kNotText), {Named(key)}));
     return value.get<std::string>();
   }
 
   static int InRange(const Json& value, std::string_view field, const std::string& named,
                      int lowest, int highest) {
     const auto number = IntegerOf(value);
-    if (!number) Refuse(field, watch::Fill(texts::kNotInteger, {named}));
+    if (!number) Refuse(field, watch::Fill(Say(texts::kNotInteger), {named}));
     if (*number < lowest || *number > highest) {
-      Refuse(field, watch::Fill(texts::kOutOfRange, {named, value.dump(), std::to_string(lowest),
-                                                     std::to_string(highest)}));
+      Refuse(field,
+             watch::Fill(Say(texts::kOutOfRange),
+                         {named, value.dump(), std::to_string(lowest), std::to_string(highest)}));
     }
     return static_cast<int>(*number);
   }
@@ -255,7 +259,7 @@ class FileReader {
 std::string RatesText() {
   std::string text;
   for (const std::string& rate : session::RefreshRateItems()) {
-    if (!text.empty()) text.append(texts::kListSeparator);
+    if (!text.empty()) text.append(Say(texts::kListSeparator));
     text.append(rate);
   }
   return text;
@@ -267,7 +271,7 @@ void ReadAddresses(const FileReader& file, Profile& profile) {
   if (hasIp != hasMask) {
     const Key& present = hasIp ? kIpKey : kMaskKey;
     const Key& missing = hasIp ? kMaskKey : kIpKey;
-    Refuse(missing.name, watch::Fill(texts::kWithoutOther, {Named(present), Named(missing)}));
+    Refuse(missing.name, watch::Fill(Say(texts::kWithoutOther), {Named(present), Named(missing)}));
   }
   const auto ip = file.address(kIpKey);
   if (!ip) return;
@@ -276,33 +280,34 @@ void ReadAddresses(const FileReader& file, Profile& profile) {
   const session::OctetRule& first = session::kAddressOctetRules[0];
   const int firstOctet = static_cast<int>(*ip >> 24);
   if (firstOctet < first.min || firstOctet > first.max) {
-    Refuse(kIpKey.name,
-           watch::Fill(texts::kFirstOctet, {Named(kIpKey), watch::Ipv4Text(*ip),
-                                            std::to_string(first.min), std::to_string(first.max)}));
+    Refuse(kIpKey.name, watch::Fill(Say(texts::kFirstOctet),
+                                    {Named(kIpKey), watch::Ipv4Text(*ip), std::to_string(first.min),
+                                     std::to_string(first.max)}));
   }
   const auto mask = file.address(kMaskKey);
   if (!mask) return;
   if (!IsNetworkMask(*mask)) {
-    Refuse(kMaskKey.name, watch::Fill(texts::kNotMask, {Named(kMaskKey), watch::Ipv4Text(*mask)}));
+    Refuse(kMaskKey.name,
+           watch::Fill(Say(texts::kNotMask), {Named(kMaskKey), watch::Ipv4Text(*mask)}));
   }
   profile.ip = OctetsOf(*ip);
   profile.mask = OctetsOf(*mask);
 }
 
 Profile ReadSettings(const Json& document) {
-  if (!document.is_object()) Refuse("", std::string(texts::kNotObject));
+  if (!document.is_object()) Refuse("", Say(texts::kNotObject));
   const FileReader file(document);
 
   const Json* format = file.find("format");
   if (!format || !format->is_string() || format->get<std::string>() != kFormat) {
-    Refuse("format", std::string(texts::kNotProfile));
+    Refuse("format", Say(texts::kNotProfile));
   }
   const Json* version = file.find("version");
-  if (!version) Refuse("version", std::string(texts::kNoVersion));
+  if (!version) Refuse("version", Say(texts::kNoVersion));
   const auto number = IntegerOf(*version);
-  if (!number) Refuse("version", std::string(texts::kVersionNotInteger));
+  if (!number) Refuse("version", Say(texts::kVersionNotInteger));
   if (*number != kVersion)
-    Refuse("version", watch::Fill(texts::kUnknownVersion, {version->dump()}));
+    Refuse("version", watch::Fill(Say(texts::kUnknownVersion), {version->dump()}));
 
   Profile profile;
   profile.shortName = file.name(kShortNameKey, kShortNameLimit);
@@ -335,7 +340,7 @@ std::string Quoted(std::string_view name) {
 // A list value as the window shows it: its entry, or the number when no entry has it.
 std::string EntryOr(const std::vector<std::string>& items, std::optional<int> position, int value) {
   return position && *position >= 0 && *position < static_cast<int>(items.size())
-             ? items[static_cast<std::size_t>(*position)]
+             ? Say(items[static_cast<std::size_t>(*position)])
              : std::to_string(value);
 }
 
@@ -364,7 +369,7 @@ void AddNameChange(std::vector<Change>& changes, std::string_view label,
                                               wantedBytes->end(), [](std::uint8_t a, char b) {
                                                 return a == static_cast<std::uint8_t>(b);
                                               });
-  if (!same) changes.push_back({std::string(label), Quoted(text::GbkToUtf8(now)), Quoted(wanted)});
+  if (!same) changes.push_back({Say(label), Quoted(text::GbkToUtf8(now)), Quoted(wanted)});
 }
 
 // Puts `value` into a name edit as the program's own text, forgetting the bytes a name read
@@ -440,7 +445,7 @@ ReadProfileResult ReadProfile(std::string_view json) {
     try {
       document = Json::parse(json);
     } catch (const Json::parse_error& error) {
-      Refuse("", watch::Fill(texts::kNotJson, {std::to_string(error.byte)}));
+      Refuse("", watch::Fill(Say(texts::kNotJson), {std::to_string(error.byte)}));
     }
     return {ReadSettings(document), {}};
   } catch (const Refused& refused) {
@@ -456,10 +461,10 @@ std::vector<Change> ChangesFor(const Profile& profile, std::span<const std::uint
                 profile.shortName);
   AddNameChange(changes, watch::texts::kLongName, image, PollReplyBuffer::LongName,
                 profile.longName);
-  AddIfChanged(changes, std::string(watch::texts::kNet),
-               image.at(PollReplyBuffer::NetSwitch) & 0x7F, profile.net, Number);
-  AddIfChanged(changes, std::string(watch::texts::kSubNet),
-               image.at(PollReplyBuffer::SubSwitch) & 0x0F, profile.subNet, Number);
+  AddIfChanged(changes, Say(watch::texts::kNet), image.at(PollReplyBuffer::NetSwitch) & 0x7F,
+               profile.net, Number);
+  AddIfChanged(changes, Say(watch::texts::kSubNet), image.at(PollReplyBuffer::SubSwitch) & 0x0F,
+               profile.subNet, Number);
   for (std::size_t port = 0; port < 4; ++port) {
     AddIfChanged(changes, PortLabel(watch::texts::kInPort, port),
                  image.view(PollReplyBuffer::SwIn)[port] & 0x0F, profile.inPorts[port], Number);
@@ -468,26 +473,25 @@ std::vector<Change> ChangesFor(const Profile& profile, std::span<const std::uint
     AddIfChanged(changes, PortLabel(watch::texts::kOutPort, port),
                  image.view(PollReplyBuffer::SwOut)[port] & 0x0F, profile.outPorts[port], Number);
   }
-  AddIfChanged(changes, std::string(watch::texts::kWorkModeField), image.at(PollReplyBuffer::Style),
+  AddIfChanged(changes, Say(watch::texts::kWorkModeField), image.at(PollReplyBuffer::Style),
                profile.workMode, WorkModeShown);
-  AddIfChanged(changes, std::string(watch::texts::kPixelIc), image.at(PollReplyBuffer::SpiIc),
+  AddIfChanged(changes, Say(watch::texts::kPixelIc), image.at(PollReplyBuffer::SpiIc),
                profile.pixelIc, ChipShown);
-  AddIfChanged(changes, std::string(watch::texts::kRefresh), image.at(PollReplyBuffer::RefreshRate),
+  AddIfChanged(changes, Say(watch::texts::kRefresh), image.at(PollReplyBuffer::RefreshRate),
                profile.refreshHz, Number);
 
   const auto ip = image.view(PollReplyBuffer::IP);
   const std::array<int, 4> address{ip[0], ip[1], ip[2], ip[3]};
   if (profile.ip && *profile.ip != address) {
-    changes.push_back(
-        {std::string(watch::texts::kIpAddress), Dotted(address), Dotted(*profile.ip)});
+    changes.push_back({Say(watch::texts::kIpAddress), Dotted(address), Dotted(*profile.ip)});
   }
   // No reply carries the mask: the usual mask of the controller's address stands for it, as
   // when a profile is saved, and the text says it is inferred.
   const watch::Ipv4 usualMask = watch::UsualMask(AddressOf(address));
   if (profile.mask && AddressOf(*profile.mask) != usualMask) {
     std::string now = watch::Ipv4Text(usualMask);
-    now.append(texts::kGuessedMask);
-    changes.push_back({std::string(watch::texts::kMask), std::move(now), Dotted(*profile.mask)});
+    now.append(Say(texts::kGuessedMask));
+    changes.push_back({Say(watch::texts::kMask), std::move(now), Dotted(*profile.mask)});
   }
   return changes;
 }

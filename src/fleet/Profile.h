@@ -44,7 +44,7 @@ Profile ProfileOf(std::span<const std::uint8_t> reply, bool withIp);
 std::string ProfileJson(const Profile& profile);
 
 // A file that cannot be used: the field at fault ("" for the whole file) and a one-line
-// message for the operator, in Chinese like the rest of the tool, naming the field.
+// message for the operator, in the language in use (watch/Language.h), naming the field.
 struct ProfileError {
   std::string field;
   std::string message;

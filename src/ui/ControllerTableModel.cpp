@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 
+#include "ui/Translation.h"
 #include "ui/Utf8Text.h"
 #include "watch/ControllerColumns.h"
 #include "watch/Texts.h"
@@ -55,7 +56,7 @@ QVariant ControllerTableModel::headerData(int section, Qt::Orientation orientati
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   if (section < 0 || section >= watch::kColumnCount) return {};
-  return Utf8Text(watch::texts::kColumns[static_cast<std::size_t>(section)]);
+  return Translated(watch::texts::kColumns[static_cast<std::size_t>(section)]);
 }
 
 void ControllerTableModel::refresh() {

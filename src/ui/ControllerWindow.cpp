@@ -14,9 +14,11 @@
 
 #include "fleet/Texts.h"
 #include "ui/ControllerTableModel.h"
+#include "ui/Translation.h"
 #include "ui/Utf8Text.h"
 #include "ui/WholeFile.h"
 #include "watch/ControllerColumns.h"
+#include "watch/Language.h"
 #include "watch/TextFill.h"
 #include "watch/Texts.h"
 
@@ -29,22 +31,22 @@ constexpr QSize kInitialSize{1280, 360};
 constexpr int kLongNameWidth = 200;
 
 ControllerWindow::Dialogs StandardDialogs() {
-  const QString filter = Utf8Text(fleet::texts::kProfileFiles);
+  const QString filter = Translated(fleet::texts::kProfileFiles);
   return {[filter](QWidget& parent) {
-            return QFileDialog::getSaveFileName(&parent, Utf8Text(fleet::texts::kSaveProfile),
+            return QFileDialog::getSaveFileName(&parent, Translated(fleet::texts::kSaveProfile),
                                                 QString(), filter);
           },
           [filter](QWidget& parent) {
-            return QFileDialog::getOpenFileName(&parent, Utf8Text(fleet::texts::kLoadProfile),
+            return QFileDialog::getOpenFileName(&parent, Translated(fleet::texts::kLoadProfile),
                                                 QString(), filter);
           },
           [](QWidget& parent, const QString& question) {
-            return QMessageBox::question(&parent, Utf8Text(fleet::texts::kLoadProfile), question,
+            return QMessageBox::question(&parent, Translated(fleet::texts::kLoadProfile), question,
                                          QMessageBox::Yes | QMessageBox::No,
                                          QMessageBox::No) == QMessageBox::Yes;
           },
           [](QWidget& parent, const QString& message) {
-            QMessageBox::information(&parent, Utf8Text(watch::texts::kListTitle), message);
+            QMessageBox::information(&parent, Translated(watch::texts::kListTitle), message);
           }};
 }
 
@@ -56,14 +58,14 @@ ControllerWindow::ControllerWindow(watch::SessionWatch& watch, Actions actions)
       model_(new ControllerTableModel(watch)),
       sorted_(new QSortFilterProxyModel(this)),
       table_(new QTableView(this)),
-      refresh_(new QPushButton(Utf8Text(watch::texts::kRefreshList), this)),
-      target_(new QPushButton(Utf8Text(watch::texts::kTarget), this)),
-      save_(new QPushButton(Utf8Text(fleet::texts::kSaveProfile), this)),
-      withAddress_(new QCheckBox(Utf8Text(fleet::texts::kWithAddress), this)),
-      load_(new QPushButton(Utf8Text(fleet::texts::kLoadProfile), this)) {
+      refresh_(new QPushButton(Translated(watch::texts::kRefreshList), this)),
+      target_(new QPushButton(Translated(watch::texts::kTarget), this)),
+      save_(new QPushButton(Translated(fleet::texts::kSaveProfile), this)),
+      withAddress_(new QCheckBox(Translated(fleet::texts::kWithAddress), this)),
+      load_(new QPushButton(Translated(fleet::texts::kLoadProfile), this)) {
   dialogs_ = StandardDialogs();
   setObjectName(QStringLiteral("ControllerWindow"));
-  setWindowTitle(Utf8Text(watch::texts::kListTitle));
+  setWindowTitle(Translated(watch::texts::kListTitle));
   setWindowFlag(Qt::Window);
   resize(kInitialSize);
   model_->setParent(this);
@@ -127,7 +129,7 @@ void ControllerWindow::targetChosen() {
 void ControllerWindow::saveProfile() {
   const watch::ControllerRow* row = chosen();
   if (row == nullptr) {
-    dialogs_.tell(*this, Utf8Text(fleet::texts::kChooseFirst));
+    dialogs_.tell(*this, Translated(fleet::texts::kChooseFirst));
     return;
   }
   // Taken before the dialog: replies that come in meanwhile may move the rows.
@@ -136,16 +138,16 @@ void ControllerWindow::saveProfile() {
   const QString path = dialogs_.askSavePath(*this);
   if (path.isEmpty()) return;
   const std::optional<QString> failure = WriteWholeFile(path, json);
-  dialogs_.tell(*this,
-                failure ? Utf8Text(watch::Fill(fleet::texts::kProfileNotSaved,
-                                               {path.toStdString(), failure->toStdString()}))
-                        : Utf8Text(watch::Fill(fleet::texts::kProfileSaved, {path.toStdString()})));
+  dialogs_.tell(*this, failure ? Utf8Text(watch::Fill(watch::Say(fleet::texts::kProfileNotSaved),
+                                                      {path.toStdString(), failure->toStdString()}))
+                               : Utf8Text(watch::Fill(watch::Say(fleet::texts::kProfileSaved),
+                                                      {path.toStdString()})));
 }
 
 void ControllerWindow::loadProfile() {
   const watch::ControllerRow* chosenRow = chosen();
   if (chosenRow == nullptr) {
-    dialogs_.tell(*this, Utf8Text(fleet::texts::kChooseFirst));
+    dialogs_.tell(*this, Translated(fleet::texts::kChooseFirst));
     return;
   }
   const watch::ControllerRow row = *chosenRow;
@@ -154,7 +156,7 @@ void ControllerWindow::loadProfile() {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     dialogs_.tell(*this,
-                  Utf8Text(watch::Fill(fleet::texts::kProfileNotRead,
+                  Utf8Text(watch::Fill(watch::Say(fleet::texts::kProfileNotRead),
                                        {path.toStdString(), file.errorString().toStdString()})));
     return;
   }
@@ -168,15 +170,17 @@ void ControllerWindow::loadProfile() {
   const std::vector<fleet::Change> changes = fleet::ChangesFor(*read.profile, row.reply);
   const std::string controller = row.identity.shown();
   if (changes.empty()) {
-    dialogs_.tell(*this, Utf8Text(watch::Fill(fleet::texts::kNothingToChange, {controller})));
+    dialogs_.tell(*this,
+                  Utf8Text(watch::Fill(watch::Say(fleet::texts::kNothingToChange), {controller})));
     return;
   }
-  std::string question = watch::Fill(fleet::texts::kWouldChange, {controller}) + "\n";
+  std::string question = watch::Fill(watch::Say(fleet::texts::kWouldChange), {controller}) + "\n";
   for (const fleet::Change& change : changes)
     question
-        .append(watch::Fill(fleet::texts::kChangeLine, {change.label, change.now, change.wanted}))
+        .append(watch::Fill(watch::Say(fleet::texts::kChangeLine),
+                            {change.label, change.now, change.wanted}))
         .append("\n");
-  question.append("\n").append(fleet::texts::kSendThem);
+  question.append("\n").append(watch::Say(fleet::texts::kSendThem));
   if (!dialogs_.confirm(*this, Utf8Text(question))) return;
   actions_.clone(*read.profile, row);
 }

@@ -169,10 +169,11 @@ void TForm1::setTitleNote(const QString& note) {
 
 void TForm1::renderEdits() {
   for (std::size_t i = 0; i < edits_.size(); ++i) {
-    const session::EditModel& model = session_.panel.*kMainBindings.edits[i].model;
+    const Binding<session::EditModel>& binding = kMainBindings.edits[i];
+    const session::EditModel& model = session_.panel.*binding.model;
     QLineEdit* edit = edits_[i];
     const QSignalBlocker blocker(edit);
-    const QString text = Text(model.text);
+    const QString text = binding.showsProgramText ? Translated(model.text) : Text(model.text);
     if (edit->text() != text) edit->setText(text);
     if (edit->isEnabled() != model.enabled) edit->setEnabled(model.enabled);
     if (edit->isVisibleTo(this) != model.visible) edit->setVisible(model.visible);

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "ui/TimerMirror.h"
+#include "ui/Translation.h"
 
 namespace ui {
 namespace {
@@ -76,7 +77,7 @@ void MainDmxControls::connectTimers(QWidget& window) {
 void MainDmxControls::render() {
   const dmx::MainDmxPanel& panel = tools_.mainPanel;
   ShowDown(*SpeedButton_RGB_, panel.SpeedButton_RGB.down);
-  const QString caption = QString::fromStdString(panel.SpeedButton_RGB.caption);
+  const QString caption = Translated(panel.SpeedButton_RGB.caption);
   if (SpeedButton_RGB_->text() != caption) SpeedButton_RGB_->setText(caption);
   ShowDown(*SpeedBut_Scr_, panel.SpeedBut_Scr.down);
   if (ScrollBar1_->minimum() != panel.ScrollBar1.min ||

@@ -3,17 +3,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/Translation.h"
 #include "ui/Utf8Text.h"
 #include "watch/Texts.h"
 
 namespace ui {
 
 bool QuestionBox::sendToAll(const std::string& text) {
-  QMessageBox box(QMessageBox::Warning, Utf8Text(watch::texts::kBroadcastCaption), Utf8Text(text));
+  QMessageBox box(QMessageBox::Warning, Translated(watch::texts::kBroadcastCaption),
+                  Utf8Text(text));
   box.setObjectName(QStringLiteral("BroadcastQuestion"));
-  QPushButton* yes = box.addButton(Utf8Text(watch::texts::kYes), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(Utf8Text(watch::texts::kNo), QMessageBox::NoRole);
-  QPushButton* pick = box.addButton(Utf8Text(watch::texts::kPickFromList), QMessageBox::ActionRole);
+  QPushButton* yes = box.addButton(Translated(watch::texts::kYes), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(Translated(watch::texts::kNo), QMessageBox::NoRole);
+  QPushButton* pick =
+      box.addButton(Translated(watch::texts::kPickFromList), QMessageBox::ActionRole);
   yes->setObjectName(QStringLiteral("Yes"));
   no->setObjectName(QStringLiteral("No"));
   pick->setObjectName(QStringLiteral("PickFromList"));

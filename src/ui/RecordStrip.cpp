@@ -6,7 +6,9 @@
 #include <QPushButton>
 
 #include "ui/Colours.h"
+#include "ui/Translation.h"
 #include "ui/Utf8Text.h"
+#include "watch/Language.h"
 #include "watch/TextFill.h"
 #include "watch/Texts.h"
 
@@ -17,8 +19,8 @@ RecordStrip::RecordStrip(const watch::SessionWatch& watch, std::function<void()>
     : watch_(watch),
       latest_(new QLabel(this)),
       finding_(new QLabel(this)),
-      open_(new QPushButton(Utf8Text(watch::texts::kRecordButton), this)),
-      openControllers_(new QPushButton(Utf8Text(watch::texts::kListButton), this)) {
+      open_(new QPushButton(Translated(watch::texts::kRecordButton), this)),
+      openControllers_(new QPushButton(Translated(watch::texts::kListButton), this)) {
   setObjectName(QStringLiteral("RecordStrip"));
   latest_->setObjectName(QStringLiteral("LatestRecordLine"));
   finding_->setObjectName(QStringLiteral("DoctorFinding"));
@@ -67,15 +69,15 @@ void RecordStrip::render() {
   rendered_ = true;
   shownFindings_ = findings;
   if (findings.empty()) {
-    finding_->setText(Utf8Text(watch::texts::kNoFindings));
+    finding_->setText(Translated(watch::texts::kNoFindings));
     finding_->setToolTip({});
     finding_->setEnabled(false);
     return;
   }
-  QString text = Utf8Text(watch::texts::kKindFinding) + "  " + Utf8Text(findings.front().text());
+  QString text = Translated(watch::texts::kKindFinding) + "  " + Utf8Text(findings.front().text());
   if (findings.size() > 1)
-    text +=
-        Utf8Text(watch::Fill(watch::texts::kMoreFindings, {std::to_string(findings.size() - 1)}));
+    text += Utf8Text(watch::Fill(watch::Say(watch::texts::kMoreFindings),
+                                 {std::to_string(findings.size() - 1)}));
   finding_->setText(text);
   finding_->setToolTip(text);
   finding_->setEnabled(true);

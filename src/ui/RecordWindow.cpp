@@ -7,8 +7,10 @@
 #include <QVBoxLayout>
 
 #include "ui/Colours.h"
+#include "ui/Translation.h"
 #include "ui/Utf8Text.h"
 #include "ui/WholeFile.h"
+#include "watch/Language.h"
 #include "watch/TextFill.h"
 #include "watch/Texts.h"
 
@@ -20,8 +22,8 @@ constexpr int kFindingsHeight = 84;
 
 QString AskWithDialog(QWidget& parent) {
   return QFileDialog::getSaveFileName(
-      &parent, Utf8Text(watch::texts::kSaveRecord), Utf8Text(watch::texts::kDefaultRecordFile),
-      Utf8Text(watch::texts::kTextFiles) + ";;" + Utf8Text(watch::texts::kCsvFiles));
+      &parent, Translated(watch::texts::kSaveRecord), Translated(watch::texts::kDefaultRecordFile),
+      Translated(watch::texts::kTextFiles) + ";;" + Translated(watch::texts::kCsvFiles));
 }
 
 QPlainTextEdit* ReadOnlyText(QWidget& parent, const char* name) {
@@ -38,11 +40,11 @@ RecordWindow::RecordWindow(const watch::SessionWatch& watch)
     : watch_(watch),
       findings_(ReadOnlyText(*this, "CurrentFindings")),
       lines_(ReadOnlyText(*this, "RecordLines")),
-      save_(new QPushButton(Utf8Text(watch::texts::kSaveRecord), this)),
+      save_(new QPushButton(Translated(watch::texts::kSaveRecord), this)),
       saved_(new QLabel(this)),
       askFile_(AskWithDialog) {
   setObjectName(QStringLiteral("RecordWindow"));
-  setWindowTitle(Utf8Text(watch::texts::kRecordWindowTitle));
+  setWindowTitle(Translated(watch::texts::kRecordWindowTitle));
   setWindowFlag(Qt::Window);
   resize(kInitialSize);
   save_->setObjectName(QStringLiteral("SaveRecord"));
@@ -51,9 +53,9 @@ RecordWindow::RecordWindow(const watch::SessionWatch& watch)
   findings_->setFixedHeight(kFindingsHeight);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(Utf8Text(watch::texts::kCurrentFindings), this));
+  layout->addWidget(new QLabel(Translated(watch::texts::kCurrentFindings), this));
   layout->addWidget(findings_);
-  layout->addWidget(new QLabel(Utf8Text(watch::texts::kRecordHeading), this));
+  layout->addWidget(new QLabel(Translated(watch::texts::kRecordHeading), this));
   layout->addWidget(lines_, 1);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(save_);
@@ -75,7 +77,8 @@ void RecordWindow::render() {
   QString text;
   for (const watch::Finding& finding : findings)
     text += Utf8Text(finding.text()) + "\n";
-  findings_->setPlainText(findings.empty() ? Utf8Text(watch::texts::kNoFindings) : text.trimmed());
+  findings_->setPlainText(findings.empty() ? Translated(watch::texts::kNoFindings)
+                                           : text.trimmed());
   QPalette colours = findings_->palette();
   colours.setColor(QPalette::Text,
                    findings.empty() ? palette().color(QPalette::PlaceholderText) : kFindingColour);
@@ -90,9 +93,10 @@ void RecordWindow::save() {
                                    ? watch::RecordAsCsv(lines)
                                    : watch::RecordAsText(lines);
   const std::optional<QString> failure = WriteWholeFile(path, contents);
-  saved_->setText(failure ? Utf8Text(watch::Fill(watch::texts::kNotSaved,
-                                                 {path.toStdString(), failure->toStdString()}))
-                          : Utf8Text(watch::Fill(watch::texts::kSavedTo, {path.toStdString()})));
+  saved_->setText(
+      failure ? Utf8Text(watch::Fill(watch::Say(watch::texts::kNotSaved),
+                                     {path.toStdString(), failure->toStdString()}))
+              : Utf8Text(watch::Fill(watch::Say(watch::texts::kSavedTo), {path.toStdString()})));
 }
 
 }  // namespace ui

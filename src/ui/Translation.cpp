@@ -2,8 +2,12 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <string>
+#include <QTranslator>
+#include <optional>
 #include <unordered_map>
+
+#include "session/Texts.h"
+#include "watch/Language.h"
 
 namespace ui {
 namespace {
@@ -13,28 +17,89 @@ constexpr const char* kContexts[] = {"session", "dmx", "watch", "fleet", "app"};
 // more. Past this the cache starts afresh rather than grow without end.
 constexpr std::size_t kMostCached = 4096;
 
-QString TranslatedLine(const QString& line) {
-  const QByteArray source = line.toUtf8();
+QString FromUtf8(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::optional<QString> Lookup(const QString& text) {
+  const QByteArray source = text.toUtf8();
   for (const char* context : kContexts) {
     const QString translation = QCoreApplication::translate(context, source.constData());
-    if (translation != line) return translation;
+    if (translation != text) return translation;
   }
-  return line;
+  return std::nullopt;
+}
+
+QString PieceTranslated(std::string_view piece) {
+  const QString text = FromUtf8(piece);
+  return Lookup(text).value_or(text);
+}
+
+// The lines the session builds from a controller's name or numbers and a piece of its own.
+std::optional<QString> ComposedLineTranslated(QString line) {
+  // A controller's short name, then its work mode.
+  for (const std::string_view mode : {session::texts::kNodeMode, session::texts::kServerMode}) {
+    const QString suffix = FromUtf8(mode);
+    if (line.endsWith(suffix)) return line.chopped(suffix.size()) + PieceTranslated(mode);
+  }
+  // The program that holds the UDP port.
+  const QString holder = FromUtf8(session::texts::kPortHolder);
+  if (line.startsWith(holder))
+    return PieceTranslated(session::texts::kPortHolder) + line.mid(holder.size());
+  // "SN:12345  出厂时间:2022年12月  固件:V1.2": numbers and the session's pieces only.
+  if (line.startsWith(FromUtf8(session::texts::kSerialPrefix))) {
+    for (const std::string_view piece : {session::texts::kManufactured, session::texts::kYear,
+                                         session::texts::kMonth, session::texts::kFirmware})
+      line.replace(FromUtf8(piece), PieceTranslated(piece));
+    return line;
+  }
+  return std::nullopt;
+}
+
+QString LineTranslated(const QString& line) {
+  if (auto whole = Lookup(line)) return *whole;
+  return ComposedLineTranslated(line).value_or(line);
+}
+
+std::unordered_map<std::string, QString>& Cache() {
+  static std::unordered_map<std::string, QString> cache;
+  return cache;
 }
 
 }  // namespace
 
 QString Translated(std::string_view utf8) {
-  static std::unordered_map<std::string, QString> cache;
+  auto& cache = Cache();
   const std::string key(utf8);
   if (const auto found = cache.find(key); found != cache.end()) return found->second;
-  const QStringList lines =
-      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).split(QLatin1Char('\n'));
-  QStringList translated;
-  for (const QString& line : lines)
-    translated << TranslatedLine(line);
+  const QString text = FromUtf8(utf8);
+  QString translated;
+  if (auto whole = Lookup(text)) {
+    translated = *whole;
+  } else {
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+      lines << LineTranslated(line);
+    translated = lines.join(QLatin1Char('\n'));
+  }
   if (cache.size() >= kMostCached) cache.clear();
-  return cache.emplace(key, translated.join(QLatin1Char('\n'))).first->second;
+  return cache.emplace(key, translated).first->second;
+}
+
+std::string TranslatedUtf8(std::string_view utf8) {
+  return Translated(utf8).toStdString();
+}
+
+TranslationInUse::TranslationInUse(QTranslator& translator) : translator_(translator) {
+  QCoreApplication::installTranslator(&translator_);
+  Cache().clear();
+  watch::UseTranslation(TranslatedUtf8);
+}
+
+TranslationInUse::~TranslationInUse() {
+  watch::UseTranslation({});
+  QCoreApplication::removeTranslator(&translator_);
+  Cache().clear();
 }
 
 }  // namespace ui

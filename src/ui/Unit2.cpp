@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "ui/MonitorGridView.h"
+#include "ui/Translation.h"
 #include "ui/WindowModelView.h"
 
 namespace ui {
@@ -24,11 +25,11 @@ QLabel* MakeLabel(QWidget* window, const char* name, const QString& text, const 
 TForm2::TForm2(dmx::Monitor& monitor, Reactions& reactions)
     : monitor_(monitor), reactions_(reactions) {
   setObjectName(QStringLiteral("TForm2"));
-  setWindowTitle(QStringLiteral("显示接收DMX通道值"));
+  setWindowTitle(Translated("显示接收DMX通道值"));
   resize(890, 586);
 
   dmx::MonitorPanel& panel = monitor_.panel;
-  MakeLabel(this, "Label_DispUni", QStringLiteral("DMX域(端口):"), {12, 12, 80, 20});
+  MakeLabel(this, "Label_DispUni", Translated("DMX域(端口):"), {12, 12, 80, 20});
   ComboBox_DispUni_ = new QComboBox(this);
   ComboBox_DispUni_->setObjectName(QStringLiteral("ComboBox_DispUni"));
   ComboBox_DispUni_->setGeometry(95, 10, 90, 24);
@@ -38,9 +39,9 @@ TForm2::TForm2(dmx::Monitor& monitor, Reactions& reactions)
     items << QString::fromStdString(item);
   ComboBox_DispUni_->addItems(items);
   ComboBox_DispUni_->setCurrentIndex(panel.ComboBox_DispUni.index);
-  MakeLabel(this, "Label3", QStringLiteral("数据计数器:"), {212, 12, 76, 20});
+  MakeLabel(this, "Label3", Translated("数据计数器:"), {212, 12, 76, 20});
   Label2_ = MakeLabel(this, "Label2", QString::fromStdString(panel.Label2.text), {290, 12, 64, 20});
-  MakeLabel(this, "Label1", QStringLiteral("如果接收的数据有停顿现像，请检查路由器/电脑防火墙设置"),
+  MakeLabel(this, "Label1", Translated("如果接收的数据有停顿现像，请检查路由器/电脑防火墙设置"),
             {366, 12, 512, 20});
   StringGrid2_ = new MonitorGridView(panel.StringGrid2, this);
   StringGrid2_->setObjectName(QStringLiteral("StringGrid2"));

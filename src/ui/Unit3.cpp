@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "ui/Fonts.h"
+#include "ui/Translation.h"
 #include "ui/WindowModelView.h"
 
 namespace ui {
@@ -85,7 +86,7 @@ QString Numbered(const char* name, std::size_t index) {
 TForm3::TForm3(dmx::Console& console, Reactions& reactions)
     : console_(console), reactions_(reactions) {
   setObjectName(QStringLiteral("TForm3"));
-  setWindowTitle(QStringLiteral("ART-NET 输出测试（可测试512个通道, 可选择256个域之一）"));
+  setWindowTitle(Translated("ART-NET 输出测试（可测试512个通道, 可选择256个域之一）"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -97,7 +98,7 @@ TForm3::TForm3(dmx::Console& console, Reactions& reactions)
   setPalette(black);
 
   buildStrip();
-  auto* groups = new QGroupBox(QStringLiteral("推杆地址通道(组)          "), this);
+  auto* groups = new QGroupBox(Translated("推杆地址通道(组)          "), this);
   groups->setObjectName(QStringLiteral("VR_Group"));
   groups->setGeometry(8, 32, 865, 118);
   buildGroups(*groups);
@@ -110,7 +111,7 @@ TForm3::TForm3(dmx::Console& console, Reactions& reactions)
 }
 
 void TForm3::buildStrip() {
-  EnAllGroup_ = new QCheckBox(QStringLiteral("允许多选"), this);
+  EnAllGroup_ = new QCheckBox(Translated("允许多选"), this);
   EnAllGroup_->setObjectName(QStringLiteral("EnAllGroup"));
   EnAllGroup_->setGeometry(12, 6, 100, 22);
   // Ticking it only changes what the next group button or fader does.
@@ -118,11 +119,11 @@ void TForm3::buildStrip() {
     run([checked](dmx::Console& console) { console.panel.EnAllGroup.checked = checked; });
   });
   QObject::connect(
-      MakeButton(*this, QStringLiteral("SelAllgroup"), QStringLiteral("全选"), {118, 5, 64, 24}),
+      MakeButton(*this, QStringLiteral("SelAllgroup"), Translated("全选"), {118, 5, 64, 24}),
       &QPushButton::clicked, this,
       [this] { run([](dmx::Console& console) { console.SelAllgroupClick(); }); });
   QObject::connect(
-      MakeButton(*this, QStringLiteral("CleAllgroup"), QStringLiteral("清除"), {188, 5, 64, 24}),
+      MakeButton(*this, QStringLiteral("CleAllgroup"), Translated("清除"), {188, 5, 64, 24}),
       &QPushButton::clicked, this,
       [this] { run([](dmx::Console& console) { console.CleAllgroupClick(); }); });
 }
@@ -162,7 +163,7 @@ void TForm3::buildGroups(QWidget& box) {
 }
 
 void TForm3::buildPageAndUniverse(QWidget& box) {
-  auto* page = new QGroupBox(QStringLiteral("选定DMX地址"), &box);
+  auto* page = new QGroupBox(Translated("选定DMX地址"), &box);
   page->setObjectName(QStringLiteral("GroupBox4"));
   page->setGeometry(616, 14, 112, 96);
   DisChNowStar_ = MakeLabel(*page, QStringLiteral("DisChNowStar"), {}, {6, 42, 38, 20});
@@ -172,7 +173,7 @@ void TForm3::buildPageAndUniverse(QWidget& box) {
   DisChNowEnd_ = MakeLabel(*page, QStringLiteral("DisChNowEnd"), {}, {68, 42, 38, 20});
 
   MakeOutline(box, QStringLiteral("Shape2"), {734, 14, 124, 96}, Qt::white);
-  MakeLabel(box, QStringLiteral("Label1"), QStringLiteral("DMX域:"), {740, 22, 46, 22});
+  MakeLabel(box, QStringLiteral("Label1"), Translated("DMX域:"), {740, 22, 46, 22});
   ComboBox_TxDispUni_ = new QComboBox(&box);
   ComboBox_TxDispUni_->setObjectName(QStringLiteral("ComboBox_TxDispUni"));
   ComboBox_TxDispUni_->setGeometry(786, 20, 68, 24);
@@ -188,11 +189,11 @@ void TForm3::buildPageAndUniverse(QWidget& box) {
     });
   });
   QObject::connect(
-      MakeButton(box, QStringLiteral("Button1"), QStringLiteral("全输出255"), {740, 50, 112, 25}),
+      MakeButton(box, QStringLiteral("Button1"), Translated("全输出255"), {740, 50, 112, 25}),
       &QPushButton::clicked, this,
       [this] { run([](dmx::Console& console) { console.Button1Click(); }); });
   QObject::connect(
-      MakeButton(box, QStringLiteral("Button2"), QStringLiteral("全输出0"), {740, 79, 112, 25}),
+      MakeButton(box, QStringLiteral("Button2"), Translated("全输出0"), {740, 79, 112, 25}),
       &QPushButton::clicked, this,
       [this] { run([](dmx::Console& console) { console.Button2Click(); }); });
 }

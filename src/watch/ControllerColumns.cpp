@@ -7,6 +7,7 @@
 #include "session/ListContents.h"
 #include "text/Gbk.h"
 #include "watch/Ipv4.h"
+#include "watch/Language.h"
 #include "watch/OperationRecord.h"
 #include "watch/Texts.h"
 
@@ -40,7 +41,7 @@ std::string PortList(const ControllerRow& row, artnet::Field field) {
 std::string WorkMode(const ControllerRow& row) {
   const std::uint8_t mode = At(row, PollReplyBuffer::Style);
   const auto modes = session::WorkStyleItems();
-  return mode < modes.size() ? modes[mode] : std::to_string(mode);
+  return mode < modes.size() ? Say(modes[mode]) : std::to_string(mode);
 }
 
 std::string TwoDigits(int value) {
@@ -55,7 +56,7 @@ std::string CellText(const ControllerList& list, const ControllerRow& row, Colum
                      Instant now) {
   switch (column) {
     case Column::Serial:
-      return row.identity.serial.empty() ? std::string(texts::kNoSerial) : row.identity.serial;
+      return row.identity.serial.empty() ? Say(texts::kNoSerial) : row.identity.serial;
     case Column::Address:
       return row.identity.address;
     case Column::ShortName:
@@ -85,8 +86,8 @@ std::string CellText(const ControllerList& list, const ControllerRow& row, Colum
     case Column::LastSeen:
       return TimeText(row.lastSeenAt).substr(11);
     case Column::Status:
-      if (list.addressConflict(row, now)) return std::string(texts::kConflict);
-      if (ControllerList::quiet(row, now)) return std::string(texts::kQuiet);
+      if (list.addressConflict(row, now)) return Say(texts::kConflict);
+      if (ControllerList::quiet(row, now)) return Say(texts::kQuiet);
       return {};
   }
   return {};

@@ -5,6 +5,7 @@
 
 #include "artnet/PollReplyBuffer.h"
 #include "text/Gbk.h"
+#include "watch/Language.h"
 #include "watch/Texts.h"
 
 namespace watch {
@@ -30,7 +31,7 @@ std::span<const std::uint8_t> FieldOf(std::span<const std::uint8_t> reply, artne
 }  // namespace
 
 std::string ControllerIdentity::shown() const {
-  std::string text = serial.empty() ? address : std::string(texts::kSerial) + serial;
+  std::string text = serial.empty() ? address : Say(texts::kSerial) + serial;
   if (!name.empty()) text += " “" + name + "”";
   return text;
 }

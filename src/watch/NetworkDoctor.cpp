@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "watch/Ipv4.h"
+#include "watch/Language.h"
 #include "watch/TextFill.h"
 #include "watch/Texts.h"
 
@@ -60,7 +61,7 @@ class Doctor {
   }
 
   std::vector<Finding> findings() {
-    if (usable_.empty()) add(std::string(texts::kNoAdapter), std::string(texts::kNoAdapterAction));
+    if (usable_.empty()) add(Say(texts::kNoAdapter), Say(texts::kNoAdapterAction));
     if (!facts_.bind.bound) portHeld();
     if (chosen_) {
       controllerPlaces();
@@ -89,7 +90,7 @@ class Doctor {
   void portHeld() {
     std::string cause(texts::kPortHeld);
     if (!facts_.bind.holder.empty()) cause += " (" + facts_.bind.holder + ")";
-    add(std::move(cause), std::string(texts::kPortHeldAction));
+    add(std::move(cause), Say(texts::kPortHeldAction));
   }
 
   // Where the controllers answered from, against the chosen adapter. One controller off
@@ -110,14 +111,14 @@ class Doctor {
   }
 
   void offNetwork(const std::string& controllerText, Ipv4 controller) {
-    std::string cause = Fill(texts::kOffNetwork, {controllerText, facts_.chosenAdapter});
+    std::string cause = Fill(Say(texts::kOffNetwork), {controllerText, facts_.chosenAdapter});
     if (const Usable* other = adapterHolding(controller)) {
-      add(std::move(cause), Fill(texts::kPickAdapter, {other->adapter->address}));
+      add(std::move(cause), Fill(Say(texts::kPickAdapter), {other->adapter->address}));
       return;
     }
     const Ipv4 mask = UsualMask(controller);
-    add(std::move(cause), Fill(texts::kSetPcAddress, {Ipv4Text(SuggestedPcAddress(controller)),
-                                                      Ipv4Text(mask), facts_.chosenAdapter}));
+    add(std::move(cause), Fill(Say(texts::kSetPcAddress), {Ipv4Text(SuggestedPcAddress(controller)),
+                                                           Ipv4Text(mask), facts_.chosenAdapter}));
   }
 
   void otherAdapter(const HeardController& heard, Ipv4 controller) {
@@ -127,35 +128,35 @@ class Doctor {
       if (!arrival || adapter.holds(controller)) arrival = &adapter;
     }
     if (!arrival || arrival == chosen_) return;
-    add(Fill(texts::kOtherAdapter, {heard.identity.address, arrival->adapter->address,
-                                    heard.arrivalInterface, facts_.chosenAdapter}),
-        Fill(texts::kPickAdapter, {arrival->adapter->address}));
+    add(Fill(Say(texts::kOtherAdapter), {heard.identity.address, arrival->adapter->address,
+                                         heard.arrivalInterface, facts_.chosenAdapter}),
+        Fill(Say(texts::kPickAdapter), {arrival->adapter->address}));
   }
 
   // Nothing answers on the chosen adapter. The likeliest cause is a controller at the
   // factory address of another network: one of the PC's adapters may be on it already,
   // else the PC needs the address the guidance text gives for it.
   void silence() {
-    std::string cause = Fill(texts::kSilent, {facts_.chosenAdapter});
+    std::string cause = Fill(Say(texts::kSilent), {facts_.chosenAdapter});
     const FactoryNetwork* elsewhere = nullptr;
     for (const FactoryNetwork& factory : kFactoryNetworks) {
       const Ipv4 controller = *ParseIpv4(factory.controller);
       if (chosen_->holds(controller)) continue;
       if (const Usable* other = adapterHolding(controller)) {
         add(std::move(cause),
-            Fill(texts::kSilentPickAdapter, {factory.controller, other->adapter->address}));
+            Fill(Say(texts::kSilentPickAdapter), {factory.controller, other->adapter->address}));
         return;
       }
       if (!elsewhere) elsewhere = &factory;
     }
     if (elsewhere)
       add(std::move(cause),
-          Fill(texts::kSilentSetPc, {elsewhere->controller, elsewhere->pc, elsewhere->mask}));
+          Fill(Say(texts::kSilentSetPc), {elsewhere->controller, elsewhere->pc, elsewhere->mask}));
   }
 
   void chosenAddress() {
     if (SameNetwork(chosen_->address, kLinkLocalNetwork, kLinkLocalMask)) {
-      add(Fill(texts::kLinkLocal, {facts_.chosenAdapter}), std::string(texts::kFixedAddressAction));
+      add(Fill(Say(texts::kLinkLocal), {facts_.chosenAdapter}), Say(texts::kFixedAddressAction));
       return;
     }
     const bool controllerOnIt =
@@ -164,7 +165,7 @@ class Doctor {
           return address && chosen_->holds(*address);
         });
     if (chosen_->adapter->dynamic && !controllerOnIt)
-      add(Fill(texts::kDynamic, {facts_.chosenAdapter}), std::string(texts::kFixedAddressAction));
+      add(Fill(Say(texts::kDynamic), {facts_.chosenAdapter}), Say(texts::kFixedAddressAction));
   }
 
   void severalControllers() {
@@ -175,15 +176,15 @@ class Doctor {
       addresses += facts_.controllers[i].identity.address;
     }
     if (facts_.controllers.size() > kMostAddressesNamed) addresses += ", …";
-    add(Fill(texts::kSeveral, {std::to_string(facts_.controllers.size()), addresses}),
-        std::string(texts::kSeveralAction));
+    add(Fill(Say(texts::kSeveral), {std::to_string(facts_.controllers.size()), addresses}),
+        Say(texts::kSeveralAction));
   }
 
   void receiveBuffer() {
     if (!facts_.receiveBufferBytes || *facts_.receiveBufferBytes >= kBusyNetworkReceiveBuffer)
       return;
-    add(Fill(texts::kSmallBuffer, {std::to_string(*facts_.receiveBufferBytes / 1024)}),
-        std::string(texts::kSmallBufferAction));
+    add(Fill(Say(texts::kSmallBuffer), {std::to_string(*facts_.receiveBufferBytes / 1024)}),
+        Say(texts::kSmallBufferAction));
   }
 
   const NetworkFacts& facts_;
@@ -195,7 +196,7 @@ class Doctor {
 }  // namespace
 
 std::string Finding::text() const {
-  return cause + std::string(texts::kCauseActionSeparator) + action;
+  return cause + Say(texts::kCauseActionSeparator) + action;
 }
 
 std::vector<Finding> Diagnose(const NetworkFacts& facts) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "watch/Language.h"
 #include "watch/Texts.h"
 
 namespace watch {
@@ -47,7 +48,7 @@ std::string RecordAsText(const std::vector<RecordLine>& lines) {
 
 std::string RecordAsCsv(const std::vector<RecordLine>& lines) {
   std::string text(kUtf8ByteOrderMark);
-  text.append(texts::kCsvHeader).append("\r\n");
+  text.append(Say(texts::kCsvHeader)).append("\r\n");
   for (const RecordLine& line : lines) {
     text.append(CsvField(TimeText(line.time)))
         .append(",")

@@ -7,6 +7,7 @@
 #include "artnet/IpProgPacket.h"
 #include "artnet/PollReplyBuffer.h"
 #include "text/Gbk.h"
+#include "watch/Language.h"
 #include "watch/Texts.h"
 
 namespace watch {
@@ -42,20 +43,20 @@ void CheckAddressByte(SentCommand& command, std::string label, std::uint8_t sent
 
 SentCommand NodeConfig(std::span<const std::uint8_t> datagram) {
   SentCommand command{texts::kNodeConfig, true, {}, {}};
-  command.checks.push_back({std::string(texts::kShortName), PollReplyBuffer::ShortName,
+  command.checks.push_back({Say(texts::kShortName), PollReplyBuffer::ShortName,
                             PaddedName(datagram, ConfigPacket::ShortName), 0xFF, Shown::Name});
-  command.checks.push_back({std::string(texts::kLongName), PollReplyBuffer::LongName,
+  command.checks.push_back({Say(texts::kLongName), PollReplyBuffer::LongName,
                             PaddedName(datagram, ConfigPacket::LongName), 0xFF, Shown::Name});
-  CheckAddressByte(command, std::string(texts::kNet), datagram[ConfigPacket::NetSwitch.offset],
+  CheckAddressByte(command, Say(texts::kNet), datagram[ConfigPacket::NetSwitch.offset],
                    PollReplyBuffer::NetSwitch, 0x7F);
-  CheckAddressByte(command, std::string(texts::kSubNet), datagram[ConfigPacket::SubSwitch.offset],
+  CheckAddressByte(command, Say(texts::kSubNet), datagram[ConfigPacket::SubSwitch.offset],
                    PollReplyBuffer::SubSwitch, 0x0F);
   for (std::size_t port = 0; port < 4; ++port) {
     const std::string number = std::to_string(port + 1);
-    CheckAddressByte(command, std::string(texts::kInPort) + number,
+    CheckAddressByte(command, Say(texts::kInPort) + number,
                      datagram[ConfigPacket::SwIn.offset + port],
                      Field{PollReplyBuffer::SwIn.offset + port, 1}, 0x0F);
-    CheckAddressByte(command, std::string(texts::kOutPort) + number,
+    CheckAddressByte(command, Say(texts::kOutPort) + number,
                      datagram[ConfigPacket::SwOut.offset + port],
                      Field{PollReplyBuffer::SwOut.offset + port, 1}, 0x0F);
   }
@@ -64,7 +65,7 @@ SentCommand NodeConfig(std::span<const std::uint8_t> datagram) {
 
 SentCommand WorkMode(std::span<const std::uint8_t> datagram) {
   SentCommand command{texts::kWorkMode, true, {}, {}};
-  command.checks.push_back({std::string(texts::kWorkModeField), PollReplyBuffer::Style,
+  command.checks.push_back({Say(texts::kWorkModeField), PollReplyBuffer::Style,
                             Bytes(datagram, ConfigPacket::WorkMode)});
   // Chip code 0 is the list's prompt entry, "the factory chip": which code a controller
   // then reports is its own affair.
@@ -72,7 +73,7 @@ SentCommand WorkMode(std::span<const std::uint8_t> datagram) {
   command.checks.push_back(
       {std::string(factoryChip ? texts::kFactoryPixelIc : texts::kPixelIc), PollReplyBuffer::SpiIc,
        factoryChip ? std::vector<std::uint8_t>{} : Bytes(datagram, ConfigPacket::PixelIc)});
-  command.checks.push_back({std::string(texts::kRefresh), PollReplyBuffer::RefreshRate,
+  command.checks.push_back({Say(texts::kRefresh), PollReplyBuffer::RefreshRate,
                             Bytes(datagram, ConfigPacket::RefreshHz)});
   return command;
 }
@@ -82,7 +83,7 @@ std::optional<SentCommand> IpProgramming(std::span<const std::uint8_t> datagram)
   switch (datagram[IpProgPacket::Command.offset]) {
     case IpProgPacket::kProgram: {
       SentCommand command{texts::kIpProgram, true, {}, {texts::kMask}};
-      command.checks.push_back({std::string(texts::kIpAddress), PollReplyBuffer::IP,
+      command.checks.push_back({Say(texts::kIpAddress), PollReplyBuffer::IP,
                                 Bytes(datagram, IpProgPacket::ProgIp), 0xFF, Shown::Address});
       return command;
     }

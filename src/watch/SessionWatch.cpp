@@ -4,6 +4,7 @@
 
 #include "artnet/ArtNetHeader.h"
 #include "watch/Ipv4.h"
+#include "watch/Language.h"
 #include "watch/TextFill.h"
 #include "watch/Texts.h"
 
@@ -28,7 +29,7 @@ bool SessionWatch::fromThisPc(const std::string& address) const {
 }
 
 void SessionWatch::add(std::string_view kind, std::string text) {
-  record_.add(wallClock_.now(), kind, std::move(text));
+  record_.add(wallClock_.now(), Say(kind), std::move(text));
 }
 
 std::optional<ControllerIdentity> SessionWatch::shownController() const {
@@ -44,9 +45,9 @@ std::optional<ControllerIdentity> SessionWatch::shownController() const {
 
 std::string SessionWatch::commandLine(std::string_view name, const std::string& destination) const {
   const auto controller = shownController();
-  return std::string(name) + std::string(texts::kTo) + destination + " (" +
-         (controller ? std::string(texts::kController) + " " + controller->shown()
-                     : std::string(texts::kNoController)) +
+  return Say(name) + Say(texts::kTo) + destination + " (" +
+         (controller ? Say(texts::kController) + " " + controller->shown()
+                     : Say(texts::kNoController)) +
          ")";
 }
 
@@ -58,7 +59,7 @@ void SessionWatch::sent(const std::string& destination, const SentCommand& comma
 void SessionWatch::sendFailed(const std::string& destination, const SentCommand& command,
                               const std::string& error) {
   add(texts::kKindCommand,
-      commandLine(command.name, destination) + " " + std::string(texts::kSendFailed) + error);
+      commandLine(command.name, destination) + " " + Say(texts::kSendFailed) + error);
 }
 
 std::optional<std::size_t> SessionWatch::controllersReached(const std::string& destination) {
@@ -82,13 +83,14 @@ std::optional<std::string> SessionWatch::broadcastQuestion(const std::string& de
   if (session_.panel.handIP_CheckBox.checked) return std::nullopt;
   const auto reached = controllersReached(destination);
   if (!reached || *reached < 2) return std::nullopt;
-  return Fill(texts::kBroadcastQuestion, {command.name, destination, std::to_string(*reached)});
+  return Fill(Say(texts::kBroadcastQuestion),
+              {Say(command.name), destination, std::to_string(*reached)});
 }
 
 void SessionWatch::withheld(const std::string& destination, const SentCommand& command) {
-  add(texts::kKindCommand,
-      commandLine(command.name, destination) + " " +
-          Fill(texts::kWithheld, {std::to_string(controllersReached(destination).value_or(0))}));
+  add(texts::kKindCommand, commandLine(command.name, destination) + " " +
+                               Fill(Say(texts::kWithheld),
+                                    {std::to_string(controllersReached(destination).value_or(0))}));
 }
 
 void SessionWatch::received(const std::string& fromIp, std::span<const std::uint8_t> datagram,

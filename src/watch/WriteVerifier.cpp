@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "watch/Language.h"
 #include "watch/TextFill.h"
 #include "watch/Texts.h"
 
@@ -14,13 +15,21 @@ bool SameTarget(const std::optional<ControllerIdentity>& a,
   return a->sameController(*b);
 }
 
-std::string Joined(const std::vector<std::string_view>& parts) {
+std::string Joined(const std::vector<std::string>& parts) {
   std::string text;
-  for (const std::string_view part : parts) {
-    if (!text.empty()) text += texts::kListSeparator;
+  for (const std::string& part : parts) {
+    if (!text.empty()) text += Say(texts::kListSeparator);
     text += part;
   }
   return text;
+}
+
+// Names of commands and settings, kept as the pieces they are, as the record says them.
+std::vector<std::string> Said(const std::vector<std::string_view>& pieces) {
+  std::vector<std::string> said;
+  for (const std::string_view piece : pieces)
+    said.push_back(Say(piece));
+  return said;
 }
 
 // Adds `check`, replacing an earlier check of the same setting: the later value counts.
@@ -76,23 +85,23 @@ std::vector<std::string> WriteVerifier::expire(Instant now) {
       std::to_string(std::chrono::duration_cast<std::chrono::seconds>(replyTimeout_).count());
   std::erase_if(pending_, [&](const Pending& pending) {
     if (now - pending.lastSent < replyTimeout_) return false;
-    lines.push_back(heading(pending) + std::string(texts::kNoReply) +
-                    Fill(texts::kWithinSeconds, {seconds}));
+    lines.push_back(heading(pending) + Say(texts::kNoReply) +
+                    Fill(Say(texts::kWithinSeconds), {seconds}));
     return true;
   });
   return lines;
 }
 
 std::string WriteVerifier::heading(const Pending& pending) const {
-  std::string text = Joined(pending.commands);
+  std::string text = Joined(Said(pending.commands));
   if (pending.target) text += " (" + pending.target->shown() + ")";
-  return text.append(texts::kCauseActionSeparator);
+  return text.append(Say(texts::kCauseActionSeparator));
 }
 
 std::string WriteVerifier::verdict(const Pending& pending, const ControllerIdentity& from,
                                    std::span<const std::uint8_t> reply) const {
   std::string differences;
-  std::vector<std::string_view> notVerifiable = pending.notVerifiable;
+  std::vector<std::string> notVerifiable = Said(pending.notVerifiable);
   bool verified = false;
   for (const ReplyCheck& check : pending.checks) {
     if (!check.verifiable()) {
@@ -102,22 +111,21 @@ std::string WriteVerifier::verdict(const Pending& pending, const ControllerIdent
     verified = true;
     const std::vector<std::uint8_t> found = FoundValue(check, reply);
     if (found == check.expected) continue;
-    if (!differences.empty()) differences += texts::kSeparator;
-    differences += check.label + std::string(texts::kExpected) + ShownValue(check, check.expected) +
-                   std::string(texts::kFound) + ShownValue(check, found);
+    if (!differences.empty()) differences += Say(texts::kSeparator);
+    differences += check.label + Say(texts::kExpected) + ShownValue(check, check.expected) +
+                   Say(texts::kFound) + ShownValue(check, found);
   }
   std::string text = heading(pending);
   if (!pending.target) text += from.shown() + " ";
   if (!differences.empty()) {
-    text += std::string(texts::kDidNotTake) + differences;
+    text += Say(texts::kDidNotTake) + differences;
   } else if (verified) {
-    text += texts::kTookEffect;
+    text += Say(texts::kTookEffect);
   } else {
-    text += texts::kRepliedAgain;
+    text += Say(texts::kRepliedAgain);
   }
   if (!notVerifiable.empty()) {
-    text +=
-        std::string(texts::kSeparator) + std::string(texts::kNotVerifiable) + Joined(notVerifiable);
+    text += Say(texts::kSeparator) + Say(texts::kNotVerifiable) + Joined(notVerifiable);
   }
   return text;
 }

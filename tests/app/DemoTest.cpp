@@ -4,12 +4,10 @@
 // saved into the build folder for a look.
 #include <gtest/gtest.h>
 
-#include <QTranslator>
 #include <filesystem>
 
 #include "ProgramDriving.h"
 #include "app/DemoNetwork.h"
-#include "app/Language.h"
 #include "app/SetupProgram.h"
 #include "support/Screenshot.h"
 
@@ -79,30 +77,6 @@ TEST(Demo, TheDoctorPointsToTheAdapterOfTheControllersNetwork) {
       },
       3000))
       << technician.text("DoctorFinding").toStdString();
-}
-
-}  // namespace
-
-namespace {
-
-// The demo in English: the window's captions, the session's texts and the message boxes.
-TEST(Demo, InEnglish) {
-  QTranslator translation;
-  ASSERT_TRUE(app::UseLanguage(app::Language::English, translation));
-  {
-    app::SetupProgram program(std::make_unique<app::DemoNetwork>());
-    program.start();
-    testing_support::OperatorAtWindow technician;
-    ASSERT_TRUE(technician.waitFor(
-        [&] { return technician.text("ShowSN") == QStringLiteral("SN:12345"); }, 3000));
-    EXPECT_EQ(technician.text("Read"), QStringLiteral("Read"));
-    technician.click("btnWriteBytes");
-    ASSERT_TRUE(technician.waitFor([&] { return !technician.messages.empty(); }, 1000));
-    EXPECT_FALSE(technician.messages.front().contains(QStringLiteral("命令")))
-        << technician.messages.front().toStdString();
-    testing_support::SaveScreenshot(*testing_support::Window("TForm1"), "main-window-english.png");
-  }
-  QCoreApplication::removeTranslator(&translation);
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ TEST(DisplayCheck, TheProgramSaysItInOneLineAndEndsWithAnError) {
   const ProgramRun help = RunWithoutDisplay({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.output.find("--demo"), std::string::npos) << help.output;
+  EXPECT_NE(help.output.find("--lang"), std::string::npos) << help.output;
 }
 
 }  // namespace

@@ -49,10 +49,16 @@ class Repeatedly {
 };
 
 // Reads and confirms each message box the program opens; a question is given its default
-// answer, which never sends anything.
-inline void AnswerMessage(std::vector<QString>& texts) {
+// answer, which never sends anything. The box's caption and button texts go to `captions`
+// when given.
+inline void AnswerMessage(std::vector<QString>& texts, std::vector<QString>* captions = nullptr) {
   if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
     texts.push_back(box->text());
+    if (captions != nullptr) {
+      captions->push_back(box->windowTitle());
+      for (const QAbstractButton* button : box->buttons())
+        captions->push_back(button->text());
+    }
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
       ok->click();
     } else if (QPushButton* answer = box->defaultButton()) {
@@ -66,7 +72,7 @@ inline void AnswerMessage(std::vector<QString>& texts) {
 class OperatorAtWindow {
  public:
   explicit OperatorAtWindow(const char* window = "TForm1")
-      : window_(Window(window)), answer_([this] { AnswerMessage(messages); }) {}
+      : window_(Window(window)), answer_([this] { AnswerMessage(messages, &captions); }) {}
 
   template <typename Widget = QWidget>
   Widget* find(const char* name) const {
@@ -104,6 +110,8 @@ class OperatorAtWindow {
   }
 
   std::vector<QString> messages;
+  // The captions and button texts of those boxes.
+  std::vector<QString> captions;
 
  private:
   QWidget* window_;

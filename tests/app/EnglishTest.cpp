@@ -1,0 +1,183 @@
+// The program in English, as a technician who reads no Chinese meets it: the demo driven
+// through every window, message and finding, with nothing left in Chinese and no caption
+// cut. Pictures of the windows in English are saved for a look.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "ProgramDriving.h"
+#include "ShownTexts.h"
+#include "app/DemoNetwork.h"
+#include "app/Language.h"
+#include "app/SetupProgram.h"
+#include "fleet/Profile.h"
+#include "support/ControllerReply.h"
+#include "support/Screenshot.h"
+#include "ui/QuestionBox.h"
+#include "ui/Translation.h"
+#include "watch/Language.h"
+#include "watch/TextFill.h"
+#include "watch/Texts.h"
+
+namespace {
+
+using namespace testing_support;
+
+void ExpectEnglish(const std::vector<QString>& texts) {
+  for (const QString& text : texts)
+    EXPECT_FALSE(HasChinese(text)) << text.toStdString();
+}
+
+void ExpectEnglishAndWhole(const char* windowName, const char* picture) {
+  QWidget* window = Window(windowName);
+  ASSERT_NE(window, nullptr);
+  for (const ShownText& shown : ShownTexts(*window))
+    EXPECT_FALSE(HasChinese(shown.text))
+        << windowName << " " << shown.control.toStdString() << ": " << shown.text.toStdString();
+  for (const ShownText& cut : CutCaptions(*window))
+    ADD_FAILURE() << windowName << " " << cut.control.toStdString()
+                  << " is too small for: " << cut.text.toStdString();
+  SaveScreenshot(*window, picture);
+}
+
+TEST(English, EveryWindowMessageAndCheckOfTheDemo) {
+  const app::LanguageInUse english(app::Language::English);
+  ASSERT_TRUE(english.loaded());
+  app::SetupProgram program(std::make_unique<app::DemoNetwork>());
+  program.start();
+  OperatorAtWindow technician;
+  ASSERT_TRUE(technician.waitFor(
+      [&] { return technician.text("ShowSN") == QStringLiteral("SN:12345"); }, 3000));
+  EXPECT_TRUE(technician.text("Label1").endsWith(QStringLiteral("ART-NET To DMX")));
+
+  // The RGB test running, and the console refused while it runs.
+  technician.click("SpeedButton_RGB");
+  EXPECT_EQ(technician.text("SpeedButton_RGB"), QStringLiteral("R-G-B testing..."));
+  technician.click("SpeedBut_Scr");
+  ASSERT_TRUE(technician.waitFor([&] { return !technician.messages.empty(); }, 1000));
+  // The refusal leaves the test running with its button up: one click presses it, the
+  // next stops the test.
+  technician.click("SpeedButton_RGB");
+  technician.click("SpeedButton_RGB");
+  EXPECT_EQ(technician.text("SpeedButton_RGB"), QStringLiteral("RGB cycle test"));
+  technician.click("SpeedBut_Scr");
+  technician.click("DispIN");
+
+  // A write, its message and its check in the record.
+  technician.click("Read");
+  technician.type("Edit_ShortName", QStringLiteral("Stage 9"));
+  technician.click("btnWriteBytes");
+  EXPECT_TRUE(technician.waitFor(
+      [&] { return technician.text("LatestRecordLine").endsWith(QStringLiteral("took effect")); },
+      10000))
+      << technician.text("LatestRecordLine").toStdString();
+
+  technician.click("OpenRecord");
+  technician.click("OpenControllers");
+  ExpectEnglishAndWhole("TForm1", "main-window-english.png");
+  ExpectEnglishAndWhole("TForm2", "monitor-window-english.png");
+  ExpectEnglishAndWhole("TForm3", "console-window-english.png");
+  ExpectEnglishAndWhole("RecordWindow", "record-window-english.png");
+  ExpectEnglishAndWhole("ControllerWindow", "controller-list-english.png");
+  EXPECT_GE(technician.messages.size(), 2u);
+  ExpectEnglish(technician.messages);
+  ExpectEnglish(technician.captions);
+}
+
+// The doctor's finding, in the strip and the record, when the adapter of another network is
+// chosen while the controller answers.
+TEST(English, TheDoctorsFinding) {
+  const app::LanguageInUse english(app::Language::English);
+  ASSERT_TRUE(english.loaded());
+  app::SetupProgram program(std::make_unique<app::DemoNetwork>());
+  program.start();
+  OperatorAtWindow technician;
+  technician.pick("Sel_IP", QStringLiteral("2.0.0.88"));
+  EXPECT_TRUE(technician.waitFor(
+      [&] {
+        return technician.text("DoctorFinding") ==
+               QStringLiteral(
+                   "Finding  Controller 192.168.1.100 is not on the network of the "
+                   "chosen adapter 2.0.0.88: choose 192.168.1.88 in the adapter list");
+      },
+      3000))
+      << technician.text("DoctorFinding").toStdString();
+  technician.click("OpenRecord");
+  ExpectEnglishAndWhole("RecordWindow", "record-window-finding-english.png");
+}
+
+// The question before a rig-wide command, and the texts of the profiles: composed from
+// their pieces in English word order.
+TEST(English, TheBroadcastQuestionAndTheProfileMessages) {
+  const app::LanguageInUse english(app::Language::English);
+  ASSERT_TRUE(english.loaded());
+  QWidget window;
+  window.setObjectName(QStringLiteral("Anchor"));
+  window.show();
+  OperatorAtWindow technician("Anchor");
+  ui::QuestionBox question([] {});
+  EXPECT_FALSE(question.sendToAll(
+      watch::Fill(watch::Say(watch::texts::kBroadcastQuestion),
+                  {watch::Say(watch::texts::kNodeConfig), "192.168.1.255", "3"})));
+  ASSERT_EQ(technician.messages.size(), 1u);
+  EXPECT_TRUE(technician.messages.front().startsWith(
+      QStringLiteral("“Change ports/names” goes to the broadcast address 192.168.1.255")))
+      << technician.messages.front().toStdString();
+  ExpectEnglish(technician.messages);
+  ExpectEnglish(technician.captions);
+
+  std::vector<QString> profileTexts;
+  for (const char* file : {"", "[]", R"({"format": "artnet-setup profile"})",
+                           R"({"format": "artnet-setup profile", "version": 1})"})
+    profileTexts.push_back(QString::fromStdString(fleet::ReadProfile(file).error.message));
+  fleet::Profile profile = fleet::ProfileOf(ControllerReply{}.bytes(), false);
+  profile.shortName = "Stage 9";
+  profile.workMode = profile.workMode == 0 ? 1 : 0;
+  profile.inPorts[2] = (profile.inPorts[2] + 1) % 16;
+  for (const fleet::Change& change : fleet::ChangesFor(profile, ControllerReply{}.bytes()))
+    profileTexts.push_back(
+        QString::fromStdString(change.label + ": " + change.now + " → " + change.wanted));
+  EXPECT_EQ(profileTexts.size(), 7u);
+  ExpectEnglish(profileTexts);
+}
+
+// The check that finds a cut caption, on controls made too small for theirs, beside ones
+// that are large enough.
+TEST(English, TheCaptionCheckFindsEveryKindOfCutCaption) {
+  QWidget window;
+  const QString caption = QStringLiteral("Change ports/names");
+  const auto place = [&](QWidget* control, const char* name, int width) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(0, 0, width, 24);
+  };
+  place(new QLabel(caption, &window), "TightLabel", 40);
+  place(new QLabel(caption, &window), "RoomyLabel", 400);
+  place(new QPushButton(caption, &window), "TightButton", 40);
+  place(new QPushButton(caption, &window), "RoomyButton", 400);
+  place(new QCheckBox(caption, &window), "TightCheck", 40);
+  place(new QGroupBox(caption, &window), "TightGroup", 40);
+  auto* list = new QComboBox(&window);
+  list->addItem(caption);
+  place(list, "TightList", 40);
+  window.show();
+
+  QStringList cut;
+  for (const ShownText& shown : CutCaptions(window))
+    cut << shown.control;
+  cut.sort();
+  EXPECT_EQ(cut,
+            QStringList({"TightButton", "TightCheck", "TightGroup", "TightLabel", "TightList"}));
+}
+
+// Once the English is gone, every text is the program's own Chinese again.
+TEST(English, BackToChineseWhenItEnds) {
+  {
+    const app::LanguageInUse english(app::Language::English);
+    EXPECT_EQ(ui::Translated(watch::texts::kTookEffect), QStringLiteral("took effect"));
+    EXPECT_EQ(watch::Say(watch::texts::kTookEffect), "took effect");
+  }
+  EXPECT_EQ(ui::Translated(watch::texts::kTookEffect), QStringLiteral("已生效"));
+  EXPECT_EQ(watch::Say(watch::texts::kTookEffect), "已生效");
+}
+
+}  // namespace
