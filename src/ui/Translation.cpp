@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTranslator>
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -69,6 +70,12 @@ std::unordered_map<std::string, QString>& Cache() {
 }  // namespace
 
 QString Translated(std::string_view utf8) {
+  // Plain ASCII is a name, a number or an address, or a text that reads the same in every
+  // language: shown as it stands. The packet counter and the fader values change with every
+  // frame, and cost no lookup this way.
+  if (std::all_of(utf8.begin(), utf8.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return QString::fromLatin1(utf8.data(), static_cast<qsizetype>(utf8.size()));
   auto& cache = Cache();
   const std::string key(utf8);
   if (const auto found = cache.find(key); found != cache.end()) return found->second;

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -159,6 +160,22 @@ TEST(Translation, EveryTextHasAFinishedEnglishTranslation) {
     EXPECT_EQ(Placeholders(translation->text), Placeholders(text)) << text.toStdString();
   }
   EXPECT_GT(checked, 0) << "no text found: the sources moved";
+}
+
+// The windows show a text of plain ASCII as it stands (a name, a number, an address, or
+// one of the few texts that read the same in English): an entry for one that changed it
+// would never be seen.
+TEST(Translation, AnAsciiTextTranslatesToItself) {
+  const Catalogue catalogue = ReadCatalogue(QStringLiteral(ARTNET_SOURCE_DIR "/") +
+                                            QStringLiteral("translations/artnet-setup_en.ts"));
+  for (const auto& [context, entries] : catalogue)
+    for (const auto& [source, translation] : entries) {
+      const bool ascii =
+          std::all_of(source.begin(), source.end(), [](QChar c) { return c.unicode() < 0x80; });
+      if (ascii) {
+        EXPECT_EQ(translation.text, source) << context.toStdString();
+      }
+    }
 }
 
 }  // namespace
