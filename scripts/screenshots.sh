@@ -12,7 +12,7 @@ ARTNET_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=offscreen scripts/in-private-n
   build/default/tests/ui/ui_tests --gtest_filter='MainWindowTest.Screenshots:*Window*.Screenshot'
 # Every window in English, on the built-in demo.
 ARTNET_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=offscreen scripts/in-private-netns.sh \
-  build/default/tests/app/app_tests --gtest_filter='English.EveryWindowMessageAndCheckOfTheDemo:English.TheDoctorsFinding'
+  build/default/tests/app/app_tests --gtest_filter='English.EveryWindowMessageAndCheckOfTheDemo:English.TheDoctorsFinding:English.TheBroadcastQuestionAndTheProfileMessages'
 # The doctor's finding and the record need a controller on a network: the lab's.
 ARTNET_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=offscreen scripts/in-private-netns.sh \
   build/default/tests/app/app_lab_tests \

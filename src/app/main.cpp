@@ -92,6 +92,10 @@ int main(int argc, char* argv[]) {
   const Options options = ReadOptions(application);
   // Installed before any window exists: each takes its texts as it is built.
   const app::LanguageInUse language(app::ChooseLanguage(options.language, EnvironmentValue));
+  if (!language.loaded())
+    std::fputs("artnet-setup: the English translation could not be loaded; the windows stay "
+               "Chinese\n",
+               stderr);
 
   std::unique_ptr<app::SetupProgram> program;
   try {

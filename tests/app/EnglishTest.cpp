@@ -114,12 +114,21 @@ TEST(English, TheBroadcastQuestionAndTheProfileMessages) {
   QWidget window;
   window.setObjectName(QStringLiteral("Anchor"));
   window.show();
+  // Pictured before the technician answers it: this timer runs first.
+  bool pictured = false;
+  const Repeatedly picture([&] {
+    if (QWidget* box = QApplication::activeModalWidget(); box != nullptr && !pictured) {
+      SaveScreenshot(*box, "broadcast-question-english.png");
+      pictured = true;
+    }
+  });
   OperatorAtWindow technician("Anchor");
   ui::QuestionBox question([] {});
   EXPECT_FALSE(question.sendToAll(
       watch::Fill(watch::Say(watch::texts::kBroadcastQuestion),
                   {watch::Say(watch::texts::kNodeConfig), "192.168.1.255", "3"})));
   ASSERT_EQ(technician.messages.size(), 1u);
+  EXPECT_TRUE(pictured);
   EXPECT_TRUE(technician.messages.front().startsWith(
       QStringLiteral("“Change ports/names” goes to the broadcast address 192.168.1.255")))
       << technician.messages.front().toStdString();
