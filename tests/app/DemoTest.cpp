@@ -67,16 +67,9 @@ TEST(Demo, TheDoctorPointsToTheAdapterOfTheControllersNetwork) {
   app::SetupProgram program(std::make_unique<app::DemoNetwork>());
   program.start();
   OperatorAtWindow technician;
-  technician.pick("Sel_IP", QStringLiteral("2.0.0.88"));
-  EXPECT_TRUE(technician.waitFor(
-      [&] {
-        return technician.text("DoctorFinding") ==
-               QStringLiteral(
-                   "诊断  控制器 192.168.1.100 不在所选网卡 2.0.0.88 的网段："
-                   "请在网卡列表中选择 192.168.1.88");
-      },
-      3000))
-      << technician.text("DoctorFinding").toStdString();
+  EXPECT_EQ(FindingWithTheOtherAdapter(technician),
+            QStringLiteral("诊断  控制器 192.168.1.100 不在所选网卡 2.0.0.88 的网段："
+                           "请在网卡列表中选择 192.168.1.88"));
 }
 
 }  // namespace

@@ -92,16 +92,9 @@ TEST(English, TheDoctorsFinding) {
   app::SetupProgram program(std::make_unique<app::DemoNetwork>());
   program.start();
   OperatorAtWindow technician;
-  technician.pick("Sel_IP", QStringLiteral("2.0.0.88"));
-  EXPECT_TRUE(technician.waitFor(
-      [&] {
-        return technician.text("DoctorFinding") ==
-               QStringLiteral(
-                   "Finding  Controller 192.168.1.100 is not on the network of the "
-                   "chosen adapter 2.0.0.88: choose 192.168.1.88 in the adapter list");
-      },
-      3000))
-      << technician.text("DoctorFinding").toStdString();
+  EXPECT_EQ(FindingWithTheOtherAdapter(technician),
+            QStringLiteral("Finding  Controller 192.168.1.100 is not on the network of the "
+                           "chosen adapter 2.0.0.88: choose 192.168.1.88 in the adapter list"));
   technician.click("OpenRecord");
   ExpectEnglishAndWhole("RecordWindow", "record-window-finding-english.png");
 }

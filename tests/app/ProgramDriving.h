@@ -118,4 +118,15 @@ class OperatorAtWindow {
   Repeatedly answer_;
 };
 
+// The built-in demo's PC has an adapter on 2.x too, while its controller answers on
+// 192.168.1.x: with the 2.x adapter chosen, what the doctor's line in the strip says once it
+// names the controller's adapter (or after 3 s).
+inline QString FindingWithTheOtherAdapter(OperatorAtWindow& technician) {
+  technician.pick("Sel_IP", QStringLiteral("2.0.0.88"));
+  technician.waitFor(
+      [&] { return technician.text("DoctorFinding").contains(QStringLiteral("192.168.1.88")); },
+      3000);
+  return technician.text("DoctorFinding");
+}
+
 }  // namespace testing_support
