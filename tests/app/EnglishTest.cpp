@@ -75,6 +75,10 @@ TEST(English, EveryWindowMessageAndCheckOfTheDemo) {
   technician.click("OpenRecord");
   technician.click("OpenControllers");
   ExpectEnglishAndWhole("TForm1", "main-window-english.png");
+  // The advanced DMX timing, shown in place of part of the window.
+  technician.click("SetBreakFromButton");
+  ExpectEnglishAndWhole("TForm1", "main-window-advanced-english.png");
+  technician.click("SetBreakFromButton");
   ExpectEnglishAndWhole("TForm2", "monitor-window-english.png");
   ExpectEnglishAndWhole("TForm3", "console-window-english.png");
   ExpectEnglishAndWhole("RecordWindow", "record-window-english.png");
