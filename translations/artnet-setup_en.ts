@@ -697,6 +697,10 @@
         <translation> (waited %1 s)</translation>
     </message>
     <message>
+        <source>未核对：等待期间本软件没有轮询控制器（正在发送DMX时不轮询），无从得知它是否回复</source>
+        <translation>not checked: the program did not poll the controller while waiting (it does not poll while sending DMX), so whether it answered is unknown</translation>
+    </message>
+    <message>
         <source>控制器已重新回复</source>
         <translation>replied again</translation>
     </message>
@@ -1078,8 +1082,8 @@ Send it to all of them?
         <translation>Loading settings into controller %1: changes %2, commands %3</translation>
     </message>
     <message>
-        <source>控制器未回复，其余命令没有发送</source>
-        <translation>No reply from the controller; the remaining commands were not sent</translation>
+        <source>上一条命令未核对到回复，其余命令没有发送</source>
+        <translation>No reply was seen after the last command; the remaining commands were not sent</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,8 @@ inline constexpr std::string_view kProfileNotRead = "无法读取 %1：%2";
 // The record's line when settings are cloned onto a controller.
 inline constexpr std::string_view kKindClone = "克隆";
 inline constexpr std::string_view kCloning = "设置载入控制器 %1，%2 项更改，%3 条命令";
-inline constexpr std::string_view kCloneStopped = "控制器未回复，其余命令没有发送";
+// The check before it saw no reply: the controller was silent, or never asked while DMX
+// kept the program from polling.
+inline constexpr std::string_view kCloneStopped = "上一条命令未核对到回复，其余命令没有发送";
 
 }  // namespace fleet::texts

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "artnet/ArtNetHeader.h"
 #include "watch/SentCommand.h"
 
 namespace watch {
@@ -21,10 +22,14 @@ void ObservedPort::setRemoteHost(const std::string& host) {
 
 void ObservedPort::SendDatagram(std::span<const std::uint8_t> bytes) {
   // DMX, polls and answers to other pollers are no commands: they pass straight on, as
-  // sixteen DMX packets a tick of the RGB test do.
-  const std::optional<SentCommand> command = ReadSentCommand(bytes);
+  // sixteen DMX packets a tick of the RGB test do. A poll is noted once it has gone: the
+  // check of a write waits for the controller to be asked.
+  const std::optional<std::uint16_t> opCode = artnet::ReadOpCode(bytes);
+  const std::optional<SentCommand> command =
+      opCode ? ReadSentCommand(*opCode, bytes) : std::nullopt;
   if (!command) {
     endpoint_.SendDatagram(bytes);
+    if (opCode == artnet::OpPoll) watch_.polled();
     return;
   }
   // A nested reaction during a host lookup may set another host before this send returns.

@@ -96,12 +96,12 @@ std::optional<SentCommand> IpProgramming(std::span<const std::uint8_t> datagram)
 
 }  // namespace
 
-std::optional<SentCommand> ReadSentCommand(std::span<const std::uint8_t> datagram) {
-  const auto opCode = artnet::ReadOpCode(datagram);
-  if (!opCode || !artnet::HasArtNetId(datagram)) return std::nullopt;
-  if (*opCode == artnet::OpVendorIpProg) return IpProgramming(datagram);
+std::optional<SentCommand> ReadSentCommand(std::uint16_t opCode,
+                                           std::span<const std::uint8_t> datagram) {
+  if (!artnet::HasArtNetId(datagram)) return std::nullopt;
+  if (opCode == artnet::OpVendorIpProg) return IpProgramming(datagram);
   if (datagram.size() < ConfigPacket::kSize) return std::nullopt;
-  switch (*opCode) {
+  switch (opCode) {
     case artnet::OpNodeConfig:
       return NodeConfig(datagram);
     case artnet::OpWorkMode:

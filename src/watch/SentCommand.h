@@ -38,9 +38,10 @@ struct SentCommand {
   std::vector<std::string_view> notVerifiable;
 };
 
-// What `datagram` commands, or nothing for what is not one of the maker's commands (polls,
-// replies, DMX) or is too short to be one.
-std::optional<SentCommand> ReadSentCommand(std::span<const std::uint8_t> datagram);
+// What `datagram`, whose OpCode is `opCode`, commands, or nothing for what is not one of the
+// maker's commands (polls, replies, DMX) or is too short to be one.
+std::optional<SentCommand> ReadSentCommand(std::uint16_t opCode,
+                                           std::span<const std::uint8_t> datagram);
 
 // The value of `check`'s field in `reply` (zero bytes where the reply is short), masked.
 std::vector<std::uint8_t> FoundValue(const ReplyCheck& check, std::span<const std::uint8_t> reply);

@@ -93,6 +93,10 @@ void SessionWatch::withheld(const std::string& destination, const SentCommand& c
                                     {std::to_string(controllersReached(destination).value_or(0))}));
 }
 
+void SessionWatch::polled() {
+  verifier_.polled(clock_.now());
+}
+
 void SessionWatch::received(const std::string& fromIp, std::span<const std::uint8_t> datagram,
                             const std::function<std::string()>& arrivalInterface) {
   if (artnet::ReadOpCode(datagram) != artnet::OpPollReply || !artnet::HasArtNetId(datagram) ||

@@ -48,6 +48,9 @@ class SessionWatch {
   // The operator said no to that question: the command was not sent.
   void withheld(const std::string& destination, const SentCommand& command);
 
+  // The program sent an ArtPoll.
+  void polled();
+
   // A datagram came in from `fromIp`. `arrivalInterface` tells the PC's interface it came in
   // on (empty when unknown); it is asked only for a controller's reply, since finding the
   // name costs system calls and DMX arrives by the thousand.

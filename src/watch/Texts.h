@@ -54,6 +54,8 @@ inline constexpr std::string_view kExpected = " 应为";
 inline constexpr std::string_view kFound = "，实为";
 inline constexpr std::string_view kNoReply = "控制器未回复";
 inline constexpr std::string_view kWithinSeconds = "（等待 %1 秒）";
+inline constexpr std::string_view kNotPolled =
+    "未核对：等待期间本软件没有轮询控制器（正在发送DMX时不轮询），无从得知它是否回复";
 inline constexpr std::string_view kRepliedAgain = "控制器已重新回复";
 inline constexpr std::string_view kNotVerifiable = "已发送，回复中不含此项，无法核对：";
 inline constexpr std::string_view kSeparator = "；";

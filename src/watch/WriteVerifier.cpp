@@ -65,6 +65,12 @@ void WriteVerifier::sent(const SentCommand& command,
   for (const std::string_view name : command.notVerifiable)
     TakeName(pending->notVerifiable, name);
   pending->lastSent = now;
+  pending->polled = false;
+}
+
+void WriteVerifier::polled(Instant now) {
+  for (Pending& pending : pending_)
+    if (now - pending.lastSent >= kRestartGrace) pending.polled = true;
 }
 
 std::vector<std::string> WriteVerifier::replied(const ControllerIdentity& from,
@@ -85,8 +91,10 @@ std::vector<std::string> WriteVerifier::expire(Instant now) {
       std::to_string(std::chrono::duration_cast<std::chrono::seconds>(replyTimeout_).count());
   std::erase_if(pending_, [&](const Pending& pending) {
     if (now - pending.lastSent < replyTimeout_) return false;
-    lines.push_back(heading(pending) + Say(texts::kNoReply) +
-                    Fill(Say(texts::kWithinSeconds), {seconds}));
+    lines.push_back(heading(pending) +
+                    (pending.polled
+                         ? Say(texts::kNoReply) + Fill(Say(texts::kWithinSeconds), {seconds})
+                         : Say(texts::kNotPolled)));
     return true;
   });
   return lines;

@@ -30,11 +30,15 @@ class WriteVerifier {
   // answers first, as when none had been identified).
   void sent(const SentCommand& command, const std::optional<ControllerIdentity>& target,
             Instant now);
+  // An ArtPoll went out at `now`. Only a controller asked after its restart can be expected
+  // to answer: the program does not poll while DMX keeps the link busy.
+  void polled(Instant now);
   // An ArtPollReply of a controller arrived. Returns the record lines of the checks it ends;
   // the controller answered each of them.
   std::vector<std::string> replied(const ControllerIdentity& from,
                                    std::span<const std::uint8_t> reply, Instant now);
-  // Returns the record lines of the checks whose controller stayed silent too long.
+  // Returns the record lines of the checks whose controller stayed silent too long, or was
+  // never asked to answer in that time.
   std::vector<std::string> expire(Instant now);
 
   bool waiting() const { return !pending_.empty(); }
@@ -46,6 +50,8 @@ class WriteVerifier {
     std::vector<ReplyCheck> checks;
     std::vector<std::string_view> notVerifiable;
     Instant lastSent;
+    // A poll went out after the last command's restart began.
+    bool polled = false;
   };
 
   std::string heading(const Pending& pending) const;

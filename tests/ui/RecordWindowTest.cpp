@@ -58,7 +58,9 @@ TEST_F(RecordWindowTest, ShowsEveryLineInOrderAndAddsOnlyNewOnes) {
                         "00012345 “Q-340 Stage Left”)\n"
                         "2026-12-12 14:30:45  命令  更改SPI端口排序 → 192.168.1.100 (控制器 SN "
                         "00012345 “Q-340 Stage Left”)"));
-  Wait(15s);
+  Wait(2s);
+  session.SendArtPoll();
+  Wait(13s);
   window.render();
   window.render();
   EXPECT_EQ(lines->blockCount(), 3);

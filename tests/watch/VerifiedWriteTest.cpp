@@ -119,6 +119,12 @@ class VerifiedWriteTest : public WatchTest, public testing::WithParamInterface<W
     change(reply);
     Receive(reply.bytes(), GetParam().from);
   }
+
+  // The heading of this case's record lines: the command and the controller.
+  static std::string Heading() {
+    const std::string& took = GetParam().tookLine;
+    return took.substr(0, took.find("：") + std::string("：").size());
+  }
 };
 
 TEST_P(VerifiedWriteTest, ReplyWithTheNewValuesTookEffect) {
@@ -128,13 +134,26 @@ TEST_P(VerifiedWriteTest, ReplyWithTheNewValuesTookEffect) {
   EXPECT_EQ(Lines("核对").size(), 1u) << "a check ends once";
 }
 
+// The program asked (it polls once the link is lost after the restart) and nobody answered.
 TEST_P(VerifiedWriteTest, SilenceIsReportedAfterTheSetTime) {
-  Wait(14900ms);
+  Wait(2s);
+  session.SendArtPoll();
+  Wait(12900ms);
   EXPECT_TRUE(Lines("核对").empty());
   Wait(100ms);
-  const std::string& took = GetParam().tookLine;
-  const std::string heading = took.substr(0, took.find("：") + std::string("：").size());
-  EXPECT_EQ(Lines("核对"), std::vector<std::string>{heading + "控制器未回复（等待 15 秒）"});
+  EXPECT_EQ(Lines("核对"), std::vector<std::string>{Heading() + "控制器未回复（等待 15 秒）"});
+}
+
+// While DMX keeps the link busy the program does not poll: a controller never asked is not
+// reported silent. A poll that may have reached it before its restart does not count.
+TEST_P(VerifiedWriteTest, NoPollAfterTheRestartIsNotReportedAsSilence) {
+  Wait(500ms);
+  session.SendArtPoll();
+  Wait(14500ms);
+  EXPECT_EQ(Lines("核对"),
+            std::vector<std::string>{
+                Heading() +
+                "未核对：等待期间本软件没有轮询控制器（正在发送DMX时不轮询），无从得知它是否回复"});
 }
 
 // The commands whose settings the reply carries: one setting left as it was is named.
