@@ -11,6 +11,7 @@
 #include "app/Language.h"
 #include "app/SetupProgram.h"
 #include "fleet/Profile.h"
+#include "session/Texts.h"
 #include "support/ControllerReply.h"
 #include "support/Screenshot.h"
 #include "ui/QuestionBox.h"
@@ -173,6 +174,34 @@ TEST(English, TheCaptionCheckFindsEveryKindOfCutCaption) {
   cut.sort();
   EXPECT_EQ(cut,
             QStringList({"TightButton", "TightCheck", "TightGroup", "TightLabel", "TightList"}));
+}
+
+// The lines the session composes: its own pieces in English, a controller's name or a
+// program's name as it stands, a line the program did not write untouched.
+TEST(English, ComposedLinesKeepTheirNames) {
+  const app::LanguageInUse english(app::Language::English);
+  ASSERT_TRUE(english.loaded());
+  const struct {
+    std::string shown;
+    QString english;
+  } kLines[] = {
+      {"舞台 9" + std::string(session::texts::kNodeMode),
+       QStringLiteral("舞台 9  <Now in Node mode> ART-NET To DMX")},
+      {"SN:12345  出厂时间:2022年7月  固件:V4.36",
+       QStringLiteral("SN:12345  Made: 2022-7  Firmware: V4.36")},
+      {std::string(session::texts::kPortInUse) + "\n" + std::string(session::texts::kPortHolder) +
+           "控台",
+       QStringLiteral(" UDP port 6454 is held by another program; controller data cannot be "
+                      "received! Close the other ART-NET software, then open this program "
+                      "again. \nHeld by: 控台")},
+      {std::string(session::texts::kIpChangeSent) + "\n" +
+           std::string(session::texts::kChangeAdapterAddress),
+       QStringLiteral(" Change IP command sent!  \n If the controller's new IP is not on the "
+                      "same network as the adapter's IP, change this PC's adapter IP address! ")},
+      {"舞台", QStringLiteral("舞台")},
+  };
+  for (const auto& line : kLines)
+    EXPECT_EQ(ui::Translated(line.shown), line.english) << line.shown;
 }
 
 // Once the English is gone, every text is the program's own Chinese again.
