@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "session/Texts.h"
+#include "ui/Utf8Text.h"
 #include "watch/Language.h"
 
 namespace ui {
@@ -17,10 +18,6 @@ constexpr const char* kContexts[] = {"session", "dmx", "watch", "fleet", "app"};
 // Rendering asks for the same few hundred texts again and again; names and numbers add
 // more. Past this the cache starts afresh rather than grow without end.
 constexpr std::size_t kMostCached = 4096;
-
-QString FromUtf8(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 std::optional<QString> Lookup(const QString& text) {
   const QByteArray source = text.toUtf8();
@@ -32,7 +29,7 @@ std::optional<QString> Lookup(const QString& text) {
 }
 
 QString PieceTranslated(std::string_view piece) {
-  const QString text = FromUtf8(piece);
+  const QString text = Utf8Text(piece);
   return Lookup(text).value_or(text);
 }
 
@@ -40,18 +37,18 @@ QString PieceTranslated(std::string_view piece) {
 std::optional<QString> ComposedLineTranslated(QString line) {
   // A controller's short name, then its work mode.
   for (const std::string_view mode : {session::texts::kNodeMode, session::texts::kServerMode}) {
-    const QString suffix = FromUtf8(mode);
+    const QString suffix = Utf8Text(mode);
     if (line.endsWith(suffix)) return line.chopped(suffix.size()) + PieceTranslated(mode);
   }
   // The program that holds the UDP port.
-  const QString holder = FromUtf8(session::texts::kPortHolder);
+  const QString holder = Utf8Text(session::texts::kPortHolder);
   if (line.startsWith(holder))
     return PieceTranslated(session::texts::kPortHolder) + line.mid(holder.size());
   // "SN:12345  出厂时间:2022年12月  固件:V1.2": numbers and the session's pieces only.
-  if (line.startsWith(FromUtf8(session::texts::kSerialPrefix))) {
+  if (line.startsWith(Utf8Text(session::texts::kSerialPrefix))) {
     for (const std::string_view piece : {session::texts::kManufactured, session::texts::kYear,
                                          session::texts::kMonth, session::texts::kFirmware})
-      line.replace(FromUtf8(piece), PieceTranslated(piece));
+      line.replace(Utf8Text(piece), PieceTranslated(piece));
     return line;
   }
   return std::nullopt;
@@ -79,7 +76,7 @@ QString Translated(std::string_view utf8) {
   auto& cache = Cache();
   const std::string key(utf8);
   if (const auto found = cache.find(key); found != cache.end()) return found->second;
-  const QString text = FromUtf8(utf8);
+  const QString text = Utf8Text(utf8);
   QString translated;
   if (auto whole = Lookup(text)) {
     translated = *whole;
