@@ -263,6 +263,18 @@
         <translation> Factory reset command carried out! </translation>
     </message>
     <message>
+        <source> 命令没有发出！ </source>
+        <translation> Command not sent! </translation>
+    </message>
+    <message>
+        <source>网卡的发送队列已满（多因网上有不回应的地址），请稍后再试。</source>
+        <translation>The adapter&apos;s send queue is full (mostly because of addresses on the network that do not answer). Try again shortly.</translation>
+    </message>
+    <message>
+        <source>没有能到达目标地址的网卡，请检查目标IP和所选网卡。</source>
+        <translation>No adapter reaches the target address. Check the target IP and the chosen adapter.</translation>
+    </message>
+    <message>
         <source> 无效数值！数值范围:1--223 </source>
         <translation> Invalid value! Range: 1--223 </translation>
     </message>

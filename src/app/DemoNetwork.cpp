@@ -95,9 +95,13 @@ bool DemoNetwork::reachesPc(const sim::Octets& destination) const {
   });
 }
 
-void DemoNetwork::SendDatagram(std::span<const std::uint8_t> bytes) {
-  if (bytes.empty()) throw std::runtime_error("Invalid buffer");
+void DemoNetwork::SendDatagram(std::span<const std::uint8_t> bytes, session::Traffic traffic) {
   const net::ParsedHost host = net::ParseRemoteHost(remoteHost_);
+  // An answer that cannot go is dropped, as the real endpoint drops it.
+  if (traffic == session::Traffic::Answer &&
+      (bytes.empty() || host.form != net::HostForm::Address || host.address == 0))
+    return;
+  if (bytes.empty()) throw std::runtime_error("Invalid buffer");
   if (host.form != net::HostForm::Address) throw net::UDPSockError("Host Lookup Canceled");
   if (host.address == 0) throw net::UDPSockError("Null Remote Address");
   const sim::Octets destination = FromHostOrder(host.address);

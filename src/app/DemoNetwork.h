@@ -36,8 +36,9 @@ class DemoNetwork final : public ProgramNetwork,
   void setRemoteHost(const std::string& host) override { remoteHost_ = host; }
   void setRemotePort(int port) override { remotePort_ = port; }
   // Fails as the real endpoint does for an empty buffer, a null address or a host name
-  // (the demo looks up no names); a destination that no adapter reaches is dropped.
-  void SendDatagram(std::span<const std::uint8_t> bytes) override;
+  // (the demo looks up no names), except for an answer, which is dropped instead; a
+  // destination that no adapter reaches is dropped.
+  void SendDatagram(std::span<const std::uint8_t> bytes, session::Traffic traffic) override;
 
   std::vector<session::Adapter> ListAdapters() override;
 

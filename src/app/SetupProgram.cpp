@@ -21,7 +21,7 @@ SetupProgram::SetupProgram() : SetupProgram(std::make_unique<LiveNetwork>()) {}
 SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
     : reactions_(operator_, "KORVA ART-NET SETUP"),
       network_(std::move(network)),
-      question_([this] { showControllers(); }),
+      question_(operator_, [this] { showControllers(); }),
       port_(network_->port(), watch_, question_),
       session_(port_, network_->adapters(), operator_, clock_),
       watch_(session_, network_->adapters(), clock_, monotonic_),
@@ -76,7 +76,7 @@ void SetupProgram::start() {
 
 void SetupProgram::NMUDP1DataReceived(int NumberBytes, const std::string& FromIP, int Port,
                                       std::span<const std::uint8_t> bytes) {
-  reactions_.runRenderingSoon([&] {
+  reactions_.runReceived([&] {
     session_.DispatchDatagram(NumberBytes, FromIP, Port, bytes);
     watch_.received(FromIP, bytes, [this] { return network_->arrivalInterface(); });
   });

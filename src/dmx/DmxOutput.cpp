@@ -9,7 +9,7 @@ void SendDmxPacket(const artnet::DmxPacket& image, const session::SessionState& 
   const auto sendBuffer = image.bytes();
   port.setRemoteHost(session::PollDestination(state));
   port.setRemotePort(artnet::kArtNetPort);
-  port.SendDatagram(sendBuffer);
+  port.SendDatagram(sendBuffer, session::Traffic::Stream);
 }
 
 }  // namespace dmx

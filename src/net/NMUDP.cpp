@@ -1,8 +1,10 @@
 #include "net/NMUDP.h"
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include "net/RemoteHostText.h"
 #include "net/UDPSockError.h"
 #include "net/UdpPortHolder.h"
+#include "session/Texts.h"
 
 namespace net {
 namespace {
@@ -31,6 +34,30 @@ constexpr int kLevelErrorText = 8;
 // more per frame, so this leaves room for twice that: the kernel doubles the figure asked
 // for, granting 16 MiB.
 constexpr int kReceiveBufferRequest = 8 * 1024 * 1024;
+
+// Answers to other pollers may hold up to this part (1/N) of the socket's send queue.
+constexpr int kAnswerShareOfQueue = 4;
+
+// What the operator is told of a command that did not go: the first line as the
+// confirmation of a sent one would be, the second why.
+std::string CommandNotSentText(int error) {
+  std::string text(session::texts::kCommandNotSent);
+  text += '\n';
+  switch (error) {
+    case EAGAIN:
+    case ENOBUFS:
+      text += session::texts::kSendQueueFull;
+      break;
+    case ENETUNREACH:
+    case EHOSTUNREACH:
+      text += session::texts::kNoRouteToDestination;
+      break;
+    default:
+      text += std::strerror(error);
+      break;
+  }
+  return text;
+}
 
 // "%d.%d.%d.%d", written out by hand: it runs for every received datagram, and a
 // formatted print cost more than the rest of the endpoint's work on one.
@@ -92,6 +119,8 @@ int NMUDP::OpenSocket() {
   // Each datagram then comes with the index of the interface it arrived on.
   setsockopt(socket, IPPROTO_IP, IP_PKTINFO, &on, sizeof on);
   EnlargeReceiveBuffer(socket);
+  socklen_t length = sizeof sendQueueBytes_;
+  getsockopt(socket, SOL_SOCKET, SO_SNDBUF, &sendQueueBytes_, &length);
   return socket;
 }
 
@@ -138,7 +167,11 @@ int NMUDP::SocketReceiveBufferSize() const {
   return size;
 }
 
-void NMUDP::SendDatagram(std::span<const std::uint8_t> bytes) {
+void NMUDP::SendDatagram(std::span<const std::uint8_t> bytes, session::Traffic traffic) {
+  if (traffic == session::Traffic::Answer) {
+    SendAnswer(bytes);
+    return;
+  }
   std::vector<std::uint8_t> replacement;
   if (bytes.empty()) {
     bool handled = false;
@@ -155,13 +188,52 @@ void NMUDP::SendDatagram(std::span<const std::uint8_t> bytes) {
     throw UDPSockError("Null Remote Address");
   }
   Status("Sending Data", kLevelSending);
-  const sockaddr_in remote = SocketAddress(address, remotePort_);
-  // A refused send is not an error here: the operator learns of a controller only from
-  // what it answers.
-  static_cast<void>(::sendto(socket_, bytes.data(), bytes.size(), 0,
-                             reinterpret_cast<const sockaddr*>(&remote), sizeof remote));
+  const int error = SendNow(address, bytes);
+  if (error != 0) {
+    if (traffic == session::Traffic::Command) {
+      ++sendCounts_.commandsNotSent;
+      throw UDPSockError(CommandNotSentText(error));
+    }
+    ++sendCounts_.streamDropped;
+  }
   if (OnDataSend) {
     OnDataSend();
+  }
+}
+
+void NMUDP::SendAnswer(std::span<const std::uint8_t> bytes) noexcept {
+  // Only a dotted address: a name would be looked up inside a nested event loop, and the
+  // poller gave its address, not a name.
+  const ParsedHost& host = remoteHostParsed_;
+  if (bytes.empty() || host.form != HostForm::Address || host.address == INADDR_ANY) {
+    ++sendCounts_.answersDropped;
+    return;
+  }
+  // Each answer to a host that does not answer ARP waits in the kernel for seconds, holding
+  // its share of the socket's send queue. Answers may take a quarter of the queue; the rest
+  // is kept for the program's own polls, commands and DMX.
+  int queued = 0;
+  if (ioctl(socket_, SIOCOUTQ, &queued) == 0 && queued > sendQueueBytes_ / kAnswerShareOfQueue) {
+    ++sendCounts_.answersDropped;
+    return;
+  }
+  if (SendNow(host.address, bytes) != 0) {
+    ++sendCounts_.answersDropped;
+    return;
+  }
+  if (OnDataSend) {
+    OnDataSend();
+  }
+}
+
+int NMUDP::SendNow(std::uint32_t address, std::span<const std::uint8_t> bytes) {
+  const sockaddr_in remote = SocketAddress(address, remotePort_);
+  for (;;) {
+    // Never waits: a full queue is reported at once rather than freezing the window.
+    const ssize_t sent = ::sendto(socket_, bytes.data(), bytes.size(), MSG_DONTWAIT,
+                                  reinterpret_cast<const sockaddr*>(&remote), sizeof remote);
+    if (sent >= 0) return 0;
+    if (errno != EINTR) return errno;
   }
 }
 

@@ -60,13 +60,29 @@ class NMUDP final : public session::DatagramPort {
   int SocketReceiveBufferSize() const;
 
   // Sends `bytes` as one datagram to RemoteHost:RemotePort from the bound socket, so that
-  // its source port is LocalPort. RemoteHost is a dotted decimal address, used without a
-  // lookup, or a host name, looked up while the GUI goes on (see ParseRemoteHost for the
-  // exact rules). Throws std::runtime_error("Invalid buffer") for an empty buffer that
-  // OnBufferInvalid does not replace; UDPSockError("Host Lookup Canceled") when the host
-  // cannot be resolved, after one retry; UDPSockError("Null Remote Address") for 0.0.0.0.
-  // A send the network refuses (no route, refused broadcast) fails silently.
-  void SendDatagram(std::span<const std::uint8_t> bytes) override;
+  // its source port is LocalPort, without ever waiting for room in the socket's queue.
+  // RemoteHost is a dotted decimal address, used without a lookup, or a host name, looked
+  // up while the GUI goes on (see ParseRemoteHost for the exact rules).
+  //
+  // A command or a stream throws std::runtime_error("Invalid buffer") for an empty buffer
+  // that OnBufferInvalid does not replace; UDPSockError("Host Lookup Canceled") when the
+  // host cannot be resolved, after one retry; UDPSockError("Null Remote Address") for
+  // 0.0.0.0. A command the system does not take (a full queue, no route) throws
+  // UDPSockError with the text that tells the operator it was not sent and why; a stream
+  // datagram it does not take is dropped and counted.
+  //
+  // An answer never throws and is never looked up: one to anything but a dotted address
+  // other than 0.0.0.0, one that would take the answers' queued bytes past their share of
+  // the send queue, and one the system does not take are dropped and counted.
+  void SendDatagram(std::span<const std::uint8_t> bytes, session::Traffic traffic) override;
+
+  // The datagrams that did not go, since the endpoint was made.
+  struct SendCounts {
+    std::uint64_t answersDropped = 0;
+    std::uint64_t streamDropped = 0;
+    std::uint64_t commandsNotSent = 0;
+  };
+  const SendCounts& sendCounts() const { return sendCounts_; }
 
   // Copies the last received datagram into `destination` (no more than fits) and returns
   // the count of that receive: its length, or -1 for a datagram over kReceiveBufferSize,
@@ -99,6 +115,9 @@ class NMUDP final : public session::DatagramPort {
   session::BindOutcome Bind(int port);
   std::uint32_t ResolveRemoteHost();
   std::optional<std::uint32_t> TryResolveRemoteHost();
+  void SendAnswer(std::span<const std::uint8_t> bytes) noexcept;
+  // Hands the datagram to the system at once; 0, or the system's error number.
+  int SendNow(std::uint32_t address, std::span<const std::uint8_t> bytes);
   void ReceivePending();
   void Status(const std::string& text, int level);
 
@@ -111,6 +130,9 @@ class NMUDP final : public session::DatagramPort {
   int remotePort_ = 6454;
   int localPort_ = 0;
   int reportLevel_ = 1;
+  // What the system granted the socket for queueing sends, in its own accounting.
+  int sendQueueBytes_ = 0;
+  SendCounts sendCounts_;
   std::array<std::uint8_t, kReceiveBufferSize> received_{};
   int receivedCount_ = 0;
   // The interface index the kernel gave with the last datagram; 0: none given. Only the

@@ -96,17 +96,18 @@ void MainSession::FormShow() {
   operator_.tell(notice, texts::kHint);
 }
 
-void MainSession::SendTo(const std::string& destination, std::span<const std::uint8_t> bytes) {
+void MainSession::SendTo(const std::string& destination, std::span<const std::uint8_t> bytes,
+                         Traffic traffic) {
   // The send may wait for a host-name lookup and let other reactions run meanwhile; they
   // may change the image, but not what is already on its way.
   const std::vector<std::uint8_t> sendBuffer(bytes.begin(), bytes.end());
   NMUDP1.setRemoteHost(destination);
   NMUDP1.setRemotePort(artnet::kArtNetPort);
-  NMUDP1.SendDatagram(sendBuffer);
+  NMUDP1.SendDatagram(sendBuffer, traffic);
 }
 
 void MainSession::SendCommand(const std::string& destination, std::span<const std::uint8_t> bytes) {
-  SendTo(destination, bytes);
+  SendTo(destination, bytes, Traffic::Command);
   state.linkState = LinkState::CommandSent;
 }
 

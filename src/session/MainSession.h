@@ -122,7 +122,7 @@ class MainSession {
                 std::string& gbk);
   void ComposeManualAddress();
   // Sends a copy of `bytes` to `destination`, port 6454.
-  void SendTo(const std::string& destination, std::span<const std::uint8_t> bytes);
+  void SendTo(const std::string& destination, std::span<const std::uint8_t> bytes, Traffic traffic);
   // The common step of the vendor commands: send, then mark that a command went out.
   void SendCommand(const std::string& destination, std::span<const std::uint8_t> bytes);
   bool ManualTarget() const { return panel.handIP_CheckBox.checked; }

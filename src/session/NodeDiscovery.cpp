@@ -46,10 +46,13 @@ void MainSession::DispatchDatagram(int NumberBytes, const std::string& FromIP, i
     case artnet::OpPoll:
       // Our own poll, come back to us: not answered.
       if (panel.Sel_IP.text() == FromIP) return;
-      // The answer goes to the poller on the port every other send has left set: 6454.
+      // The answer goes to the poller on the port every other send has left set: 6454. The
+      // poller's address is whatever the datagram said, 0.0.0.0 from a host that has none
+      // yet included: the answer never fails the reaction, it is dropped when it cannot go.
       NMUDP1.setRemoteHost(state.targetIpText);
-      NMUDP1.SendDatagram(std::vector<std::uint8_t>(pollReplyBuffer.bytes().begin(),
-                                                    pollReplyBuffer.bytes().end()));
+      NMUDP1.SendDatagram(
+          std::vector<std::uint8_t>(pollReplyBuffer.bytes().begin(), pollReplyBuffer.bytes().end()),
+          Traffic::Answer);
       return;
     case artnet::OpPollReply: {
       pollReplyBuffer.assign(datagram);
@@ -119,7 +122,7 @@ void MainSession::Timer1Timer() {
 
 void MainSession::SendArtPoll() {
   artPollPacket.fill();
-  SendTo(PollDestination(state), artPollPacket.bytes());
+  SendTo(PollDestination(state), artPollPacket.bytes(), Traffic::Stream);
 }
 
 void MainSession::ShowSearching(std::string_view status) {

@@ -42,6 +42,12 @@ inline constexpr std::string_view kIpChangeSent = " 变更IP命令已发送！  
 inline constexpr std::string_view kChangeAdapterAddress =
     " 果修改后控制器IP与网卡IP不在同一网段，要修改本机网卡IP地址！ ";
 inline constexpr std::string_view kFactoryResetSent = " 恢复出厂命令已执行！ ";
+// A command the system did not take: the first line, then why.
+inline constexpr std::string_view kCommandNotSent = " 命令没有发出！ ";
+inline constexpr std::string_view kSendQueueFull =
+    "网卡的发送队列已满（多因网上有不回应的地址），请稍后再试。";
+inline constexpr std::string_view kNoRouteToDestination =
+    "没有能到达目标地址的网卡，请检查目标IP和所选网卡。";
 
 // Address and mask octets.
 inline constexpr std::string_view kRange1To223 = " 无效数值！数值范围:1--223 ";

@@ -2,13 +2,45 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <algorithm>
 
 #include "ui/Translation.h"
 
 namespace ui {
 
 void MessageBoxOperator::tell(std::string_view text, std::string_view caption) {
-  QMessageBox box(QMessageBox::NoIcon, Translated(caption), Translated(text), QMessageBox::Ok);
+  Message message{std::string(text), std::string(caption)};
+  if (showing_) {
+    if (waiting_.size() < kMostWaiting &&
+        std::find(waiting_.begin(), waiting_.end(), message) == waiting_.end())
+      waiting_.push_back(std::move(message));
+    return;
+  }
+  showing_ = true;
+  show(message);
+  showWaiting();
+}
+
+bool MessageBoxOperator::showAlone(const std::function<void()>& show) {
+  if (showing_) return false;
+  showing_ = true;
+  show();
+  showWaiting();
+  return true;
+}
+
+void MessageBoxOperator::showWaiting() {
+  while (!waiting_.empty()) {
+    const Message next = std::move(waiting_.front());
+    waiting_.pop_front();
+    show(next);
+  }
+  showing_ = false;
+}
+
+void MessageBoxOperator::show(const Message& message) {
+  QMessageBox box(QMessageBox::NoIcon, Translated(message.caption), Translated(message.text),
+                  QMessageBox::Ok);
   // A box that left the windows behind it usable would let the operator click a command
   // while an edit still holds the text the box complains about.
   box.setWindowModality(Qt::ApplicationModal);

@@ -10,21 +10,27 @@
 namespace ui {
 
 bool QuestionBox::sendToAll(const std::string& text) {
-  QMessageBox box(QMessageBox::Warning, Translated(watch::texts::kBroadcastCaption),
-                  Utf8Text(text));
-  box.setObjectName(QStringLiteral("BroadcastQuestion"));
-  QPushButton* yes = box.addButton(Translated(watch::texts::kYes), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(Translated(watch::texts::kNo), QMessageBox::NoRole);
-  QPushButton* pick =
-      box.addButton(Translated(watch::texts::kPickFromList), QMessageBox::ActionRole);
-  yes->setObjectName(QStringLiteral("Yes"));
-  no->setObjectName(QStringLiteral("No"));
-  pick->setObjectName(QStringLiteral("PickFromList"));
-  box.setDefaultButton(no);
-  box.setEscapeButton(no);
-  box.exec();
-  if (box.clickedButton() == pick && openList_) openList_();
-  return box.clickedButton() == yes;
+  bool yes = false;
+  bool pick = false;
+  boxes_.showAlone([&] {
+    QMessageBox box(QMessageBox::Warning, Translated(watch::texts::kBroadcastCaption),
+                    Utf8Text(text));
+    box.setObjectName(QStringLiteral("BroadcastQuestion"));
+    QPushButton* yesButton = box.addButton(Translated(watch::texts::kYes), QMessageBox::YesRole);
+    QPushButton* noButton = box.addButton(Translated(watch::texts::kNo), QMessageBox::NoRole);
+    QPushButton* pickButton =
+        box.addButton(Translated(watch::texts::kPickFromList), QMessageBox::ActionRole);
+    yesButton->setObjectName(QStringLiteral("Yes"));
+    noButton->setObjectName(QStringLiteral("No"));
+    pickButton->setObjectName(QStringLiteral("PickFromList"));
+    box.setDefaultButton(noButton);
+    box.setEscapeButton(noButton);
+    box.exec();
+    yes = box.clickedButton() == yesButton;
+    pick = box.clickedButton() == pickButton;
+  });
+  if (pick && openList_) openList_();
+  return yes;
 }
 
 }  // namespace ui

@@ -1,7 +1,6 @@
 #include "ui/Reactions.h"
 
 #include <exception>
-#include <optional>
 
 #include "watch/ObservedPort.h"
 
@@ -15,28 +14,27 @@ Reactions::Reactions(session::Operator& person, std::string errorCaption)
 }
 
 void Reactions::run(const std::function<void()>& reaction) noexcept {
-  react(reaction);
+  if (const auto failure = react(reaction)) operator_.tell(*failure, errorCaption_);
   render();
 }
 
-void Reactions::runRenderingSoon(const std::function<void()>& reaction) noexcept {
-  react(reaction);
+void Reactions::runReceived(const std::function<void()>& reaction) noexcept {
+  if (react(reaction)) ++receivedErrors_;
   if (!renderSoon_.isActive()) renderSoon_.start();
 }
 
-void Reactions::react(const std::function<void()>& reaction) noexcept {
-  std::optional<std::string> failure;
+std::optional<std::string> Reactions::react(const std::function<void()>& reaction) noexcept {
   try {
     reaction();
   } catch (const watch::CommandWithheld&) {
     // The operator has just said no to sending it: nothing more to tell.
   } catch (const std::exception& error) {
-    failure = error.what();
+    return error.what();
   } catch (...) {
     // An error that carries no text of its own is shown with an empty one.
-    failure = "";
+    return "";
   }
-  if (failure) operator_.tell(*failure, errorCaption_);
+  return std::nullopt;
 }
 
 void Reactions::render() {

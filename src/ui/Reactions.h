@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QTimer>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "session/Operator.h"
@@ -17,20 +19,26 @@ class Reactions {
 
   void setRender(std::function<void()> render) { render_ = std::move(render); }
   void run(const std::function<void()>& reaction) noexcept;
-  // As run, but the windows render when the event loop next comes round rather than at
-  // once. Reactions that arrive in a burst, such as a flood of datagrams, then render once
-  // between them instead of once each: rendering the three windows costs several times
-  // what taking in one datagram does.
-  void runRenderingSoon(const std::function<void()>& reaction) noexcept;
+  // The reaction to something received from the network. The windows render when the
+  // event loop next comes round rather than at once: reactions that arrive in a burst, such
+  // as a flood of datagrams, then render once between them instead of once each, since
+  // rendering the three windows costs several times what taking in one datagram does. An
+  // error that escapes it opens no box: what a stranger sends must not put boxes in front of
+  // the operator (a burst of them would pile up). It is counted instead.
+  void runReceived(const std::function<void()>& reaction) noexcept;
+  // How many received reactions ended in an error.
+  std::uint64_t receivedErrors() const { return receivedErrors_; }
 
  private:
-  void react(const std::function<void()>& reaction) noexcept;
+  // The error's text when the reaction ended in one.
+  static std::optional<std::string> react(const std::function<void()>& reaction) noexcept;
   void render();
 
   session::Operator& operator_;
   std::string errorCaption_;
   std::function<void()> render_;
   QTimer renderSoon_;
+  std::uint64_t receivedErrors_ = 0;
 };
 
 }  // namespace ui

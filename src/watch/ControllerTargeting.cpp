@@ -28,7 +28,7 @@ void PollOnce(const session::MainSession& session, session::DatagramPort& port) 
   poll.fill();
   port.setRemoteHost(session::PollDestination(session.state));
   port.setRemotePort(artnet::kArtNetPort);
-  port.SendDatagram(poll.bytes());
+  port.SendDatagram(poll.bytes(), session::Traffic::Stream);
 }
 
 }  // namespace watch

@@ -20,7 +20,7 @@ void ObservedPort::setRemoteHost(const std::string& host) {
   endpoint_.setRemoteHost(host);
 }
 
-void ObservedPort::SendDatagram(std::span<const std::uint8_t> bytes) {
+void ObservedPort::SendDatagram(std::span<const std::uint8_t> bytes, session::Traffic traffic) {
   // DMX, polls and answers to other pollers are no commands: they pass straight on, as
   // sixteen DMX packets a tick of the RGB test do. A poll is noted once it has gone: the
   // check of a write waits for the controller to be asked.
@@ -28,7 +28,7 @@ void ObservedPort::SendDatagram(std::span<const std::uint8_t> bytes) {
   const std::optional<SentCommand> command =
       opCode ? ReadSentCommand(*opCode, bytes) : std::nullopt;
   if (!command) {
-    endpoint_.SendDatagram(bytes);
+    endpoint_.SendDatagram(bytes, traffic);
     if (opCode == artnet::OpPoll) watch_.polled();
     return;
   }
@@ -41,7 +41,7 @@ void ObservedPort::SendDatagram(std::span<const std::uint8_t> bytes) {
     }
   }
   try {
-    endpoint_.SendDatagram(bytes);
+    endpoint_.SendDatagram(bytes, traffic);
   } catch (const std::exception& error) {
     watch_.sendFailed(destination, *command, error.what());
     throw;

@@ -35,7 +35,7 @@ class ObservedPort final : public session::DatagramPort {
   session::BindOutcome setLocalPort(int port) override;
   void setRemoteHost(const std::string& host) override;
   void setRemotePort(int port) override { endpoint_.setRemotePort(port); }
-  void SendDatagram(std::span<const std::uint8_t> bytes) override;
+  void SendDatagram(std::span<const std::uint8_t> bytes, session::Traffic traffic) override;
 
  private:
   session::DatagramPort& endpoint_;

@@ -121,7 +121,8 @@ TEST(English, TheBroadcastQuestionAndTheProfileMessages) {
     }
   });
   OperatorAtWindow technician("Anchor");
-  ui::QuestionBox question([] {});
+  ui::MessageBoxOperator boxes;
+  ui::QuestionBox question(boxes, [] {});
   EXPECT_FALSE(question.sendToAll(
       watch::Fill(watch::Say(watch::texts::kBroadcastQuestion),
                   {watch::Say(watch::texts::kNodeConfig), "192.168.1.255", "3"})));

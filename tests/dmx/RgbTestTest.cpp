@@ -137,6 +137,8 @@ TEST_F(RgbTestTest, PacketsGoToTheDmxDestinationOfTheChosenAdapter) {
     for (const SentDatagram& packet : TakeSent()) {
       EXPECT_EQ(packet.host, c.host);
       EXPECT_EQ(packet.port, 6454);
+      // Dropped when the network cannot take it now: the next tick sends again.
+      EXPECT_EQ(packet.traffic, session::Traffic::Stream);
     }
   }
 }

@@ -279,7 +279,7 @@ TEST(NMUDPLocalPort, TakenPortNamesItsHolderAndSendsStillGoOut) {
   EXPECT_EQ(udp.LocalPort(), 6454);
 
   udp.setRemoteHost(netlab::kNode192);
-  udp.SendDatagram(Pattern(14));
+  udp.SendDatagram(Pattern(14), session::Traffic::Stream);
   const std::optional<netlab::Datagram> arrived = node.Receive(1s);
   ASSERT_TRUE(arrived);
   EXPECT_EQ(arrived->bytes, Pattern(14));

@@ -54,10 +54,10 @@ class NMUDPSend : public testing::Test {
   }
 
   // Sends an ArtPoll to host:6454; returns the error's text, "" when none.
-  std::string Send(const std::string& host) {
+  std::string Send(const std::string& host, session::Traffic traffic = session::Traffic::Command) {
     udp.setRemoteHost(host);
     udp.setRemotePort(6454);
-    return ErrorOf([&] { udp.SendDatagram(kArtPoll); });
+    return ErrorOf([&] { udp.SendDatagram(kArtPoll, traffic); });
   }
 
   NMUDP udp;
@@ -131,7 +131,7 @@ TEST_F(NMUDPSend, UnknownHostFailsAfterOneRetry) {
   EXPECT_EQ(Send("no-such-host.invalid"), "Host Lookup Canceled");
   EXPECT_EQ(invalidHosts, 1);
   EXPECT_EQ(sends, 0);
-  EXPECT_THROW(udp.SendDatagram(kArtPoll), UDPSockError);
+  EXPECT_THROW(udp.SendDatagram(kArtPoll, session::Traffic::Command), UDPSockError);
 }
 
 TEST_F(NMUDPSend, RetryUsesTheHostTheHandlerCorrected) {
@@ -151,7 +151,8 @@ TEST_F(NMUDPSend, RetryUsesTheHostTheHandlerCorrected) {
 TEST_F(NMUDPSend, NullAddressIsRefusedAndNothingSent) {
   for (const char* host : {"0.0.0.0", "000.0.0.00"}) {
     EXPECT_EQ(Send(host), "Null Remote Address") << host;
-    EXPECT_THROW(udp.SendDatagram(kArtPoll), UDPSockError);
+    EXPECT_EQ(Send(host, session::Traffic::Stream), "Null Remote Address") << host;
+    EXPECT_THROW(udp.SendDatagram(kArtPoll, session::Traffic::Command), UDPSockError);
   }
   EXPECT_EQ(sends, 0);
   // Sent anyway, 0.0.0.0 would reach this very socket.
@@ -159,13 +160,83 @@ TEST_F(NMUDPSend, NullAddressIsRefusedAndNothingSent) {
   EXPECT_TRUE(received.empty());
 }
 
-// Sends the network cannot carry fail without a word: here there is no route to 203.0.113.7,
-// nor to the limited broadcast, which is looked up as a name and resolves to itself.
-TEST_F(NMUDPSend, RefusedSendsAreSilent) {
-  EXPECT_EQ(Send("203.0.113.7"), "");
-  EXPECT_TRUE(EventsRanDuring([&] { EXPECT_EQ(Send("255.255.255.255"), ""); }));
+// Sends the network cannot carry: here there is no route to 203.0.113.7, nor to the limited
+// broadcast, which is looked up as a name and resolves to itself. A poll or DMX is dropped
+// without a word, as the next one follows; a command is reported as not sent, with why,
+// rather than confirmed; an answer to another poller is dropped.
+TEST_F(NMUDPSend, RefusedSendsAreDroppedOrReportedByWhatTheyAre) {
+  for (const char* host : {"203.0.113.7", "255.255.255.255"}) {
+    EXPECT_EQ(Send(host, session::Traffic::Stream), "") << host;
+    EXPECT_EQ(Send(host, session::Traffic::Answer), "") << host;
+    EXPECT_EQ(Send(host, session::Traffic::Command),
+              " 命令没有发出！ \n没有能到达目标地址的网卡，请检查目标IP和所选网卡。")
+        << host;
+  }
   EXPECT_EQ(invalidHosts, 0);
+  // The answer to the limited broadcast is not even tried: an answer is never looked up.
+  EXPECT_EQ(udp.sendCounts().streamDropped, 2u);
+  EXPECT_EQ(udp.sendCounts().answersDropped, 2u);
+  EXPECT_EQ(udp.sendCounts().commandsNotSent, 2u);
   EXPECT_EQ(sends, 2);
+}
+
+// The answer to a poll goes back to whoever sent it, and the sender's address comes from
+// the network: a host without an address yet polls from 0.0.0.0. An answer never throws and
+// never waits for a lookup; what it cannot be sent to is dropped and counted.
+TEST_F(NMUDPSend, AnswerToAnAddressItCannotGoToIsDroppedWithoutAnError) {
+  for (const char* host : {"0.0.0.0", "no-such-host.invalid", "10.100", "localhost"}) {
+    std::string error = "not sent";
+    EXPECT_FALSE(EventsRanDuring([&] { error = Send(host, session::Traffic::Answer); })) << host;
+    EXPECT_EQ(error, "") << host;
+  }
+  udp.setRemoteHost(netlab::kNode192);
+  EXPECT_NO_THROW(udp.SendDatagram({}, session::Traffic::Answer));
+  EXPECT_EQ(udp.sendCounts().answersDropped, 5u);
+  EXPECT_EQ(invalidHosts, 0);
+  EXPECT_EQ(sends, 0);
+  EXPECT_FALSE(node.Receive(200ms));
+}
+
+// Sends `count` datagrams of `traffic` to on-link addresses where no host answers ARP
+// (192.168.1.101 to .249): each waits in the kernel for seconds, holding its part of the
+// socket's send queue. Returns how long the sends took.
+std::chrono::steady_clock::duration SendToSilentHosts(NMUDP& udp, int count,
+                                                      session::Traffic traffic) {
+  const std::vector<std::uint8_t> answer(240, 0x41);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < count; ++i) {
+    udp.setRemoteHost("192.168.1." + std::to_string(101 + i % 149));
+    udp.SendDatagram(answer, traffic);
+  }
+  return std::chrono::steady_clock::now() - start;
+}
+
+// Polls "from" addresses that do not exist are answered into a queue that fills: a send
+// that waited for room would freeze the window for as long as ARP takes to give up, tens of
+// seconds for thousands. No send waits; the answers take no more than their share of the
+// queue, so the program's own command and poll still go at once.
+TEST_F(NMUDPSend, AnswersToSilentHostsNeverWaitAndLeaveRoomForTheProgramsOwn) {
+  EXPECT_LT(SendToSilentHosts(udp, 3000, session::Traffic::Answer), 1s);
+  EXPECT_GT(udp.sendCounts().answersDropped, 2000u);
+
+  EXPECT_EQ(Send(netlab::kNode192, session::Traffic::Command), "");
+  EXPECT_EQ(Send(netlab::kBroadcast192, session::Traffic::Stream), "");
+  for (int i = 0; i < 2; ++i) {
+    const std::optional<netlab::Datagram> arrived = node.Receive(1s);
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(arrived->bytes, kArtPoll);
+  }
+}
+
+// When the program's own datagrams fill the queue, a command is not confirmed as sent: the
+// operator is told it did not go and why. A poll is dropped and counted.
+TEST_F(NMUDPSend, CommandThatFindsTheQueueFullIsReportedNotSent) {
+  EXPECT_LT(SendToSilentHosts(udp, 3000, session::Traffic::Stream), 1s);
+  EXPECT_GT(udp.sendCounts().streamDropped, 0u);
+
+  EXPECT_EQ(Send(netlab::kNode192, session::Traffic::Command),
+            " 命令没有发出！ \n网卡的发送队列已满（多因网上有不回应的地址），请稍后再试。");
+  EXPECT_EQ(udp.sendCounts().commandsNotSent, 1u);
 }
 
 struct EmptyBufferCase {
@@ -181,7 +252,7 @@ TEST_P(NMUDPEmptyBuffer, IsSentOnlyWhenTheHandlerSuppliesBytes) {
   udp.setRemoteHost(netlab::kNode192);
   std::string error;
   try {
-    udp.SendDatagram({});
+    udp.SendDatagram({}, session::Traffic::Command);
   } catch (const UDPSockError& wrongKind) {
     FAIL() << "an empty buffer is not a socket error: " << wrongKind.what();
   } catch (const std::runtime_error& refused) {

@@ -68,10 +68,22 @@ TEST_F(DispatcherTest, DhcpStatusReplySetsTheTwoBoxes) {
   }
 }
 
-TEST_F(DispatcherTest, SendErrorInTheAnswerAbortsTheReaction) {
-  port.beforeSend = [] { throw std::runtime_error("Null Remote Address"); };
-  EXPECT_THROW(Receive(ArtPollFromConsole(), "0.0.0.0"), std::runtime_error);
-  EXPECT_EQ(session.state.linkState, LinkState::TrafficSeen);
+// The answer to a poll goes to whoever sent it, 0.0.0.0 from a host with no address yet
+// included, as an answer: the endpoint drops one it cannot send rather than fail the
+// reaction, so nothing a stranger sends ends in a message box. The program's own polls are a
+// stream, its commands commands.
+TEST_F(DispatcherTest, EachSendSaysWhatItIsForTheAnswerToAPollAnAnswer) {
+  Receive(ArtPollFromConsole(), "0.0.0.0");
+  session.Timer1Timer();
+  session.Timer1Timer();
+  session.btnWriteBytesClick();
+  const std::vector<SentDatagram> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0].host, "0.0.0.0");
+  EXPECT_EQ(sent[0].traffic, session::Traffic::Answer);
+  EXPECT_EQ(artnet::ReadOpCode(sent[1].bytes), artnet::OpPoll);
+  EXPECT_EQ(sent[1].traffic, session::Traffic::Stream);
+  EXPECT_EQ(sent[2].traffic, session::Traffic::Command);
 }
 
 // Every length of an otherwise valid datagram, for every OpCode the dispatcher routes, in a

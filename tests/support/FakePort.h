@@ -14,6 +14,7 @@ struct SentDatagram {
   std::string host;
   int port;
   Bytes bytes;
+  session::Traffic traffic = session::Traffic::Command;
 };
 
 // Records every send with the remote host and port set at that moment. `beforeSend` runs
@@ -38,9 +39,9 @@ class FakePort : public session::DatagramPort {
     remotePort = port;
     ++remotePortWrites;
   }
-  void SendDatagram(std::span<const std::uint8_t> bytes) override {
+  void SendDatagram(std::span<const std::uint8_t> bytes, session::Traffic traffic) override {
     if (beforeSend) beforeSend();
-    sent.push_back({remoteHost, remotePort, Bytes(bytes.begin(), bytes.end())});
+    sent.push_back({remoteHost, remotePort, Bytes(bytes.begin(), bytes.end()), traffic});
   }
 };
 

@@ -16,7 +16,7 @@ class NullPort final : public session::DatagramPort {
   session::BindOutcome setLocalPort(int) override { return {}; }
   void setRemoteHost(const std::string&) override {}
   void setRemotePort(int) override {}
-  void SendDatagram(std::span<const std::uint8_t>) override {}
+  void SendDatagram(std::span<const std::uint8_t>, session::Traffic) override {}
 };
 
 class SilentOperator final : public session::Operator {

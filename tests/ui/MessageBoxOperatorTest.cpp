@@ -6,6 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "support/RecordingOperator.h"
 #include "ui/MessageBoxOperator.h"
@@ -78,10 +82,10 @@ TEST(Reactions, ErrorAbandonsTheReactionShowsItsTextAndRendersAnyway) {
   EXPECT_EQ(renders, 4);
 }
 
-// A burst of reactions that render later, as received datagrams do, renders once when the
-// event loop comes round; an error among them is still shown at once. A reaction that
-// renders at once leaves nothing for later.
-TEST(Reactions, BurstRenderingSoonRendersOnceWhenTheEventLoopComesRound) {
+// A burst of received reactions renders once when the event loop comes round. An error
+// among them opens no box, it is counted: what a stranger sends never puts a box in front
+// of the operator. A reaction that renders at once leaves nothing for later.
+TEST(Reactions, ReceivedBurstRendersOnceAndItsErrorsOpenNoBox) {
   testing_support::RecordingOperator person;
   ui::Reactions reactions(person, "KORVA ART-NET SETUP");
   int renders = 0;
@@ -89,21 +93,74 @@ TEST(Reactions, BurstRenderingSoonRendersOnceWhenTheEventLoopComesRound) {
 
   int reacted = 0;
   for (int i = 0; i < 100; ++i)
-    reactions.runRenderingSoon([&] { ++reacted; });
-  reactions.runRenderingSoon([] { throw std::runtime_error("Null Remote Address"); });
+    reactions.runReceived([&] { ++reacted; });
+  for (int i = 0; i < 3; ++i)
+    reactions.runReceived([] { throw std::runtime_error("Null Remote Address"); });
   EXPECT_EQ(reacted, 100);
   EXPECT_EQ(renders, 0);
-  EXPECT_EQ(
-      person.messages,
-      (std::vector<testing_support::Message>{{"Null Remote Address", "KORVA ART-NET SETUP"}}));
+  EXPECT_TRUE(person.messages.empty());
+  EXPECT_EQ(reactions.receivedErrors(), 3u);
   QTest::qWait(20);
   EXPECT_EQ(renders, 1);
 
-  reactions.runRenderingSoon([] {});
+  reactions.runReceived([] {});
   reactions.run([] {});
   EXPECT_EQ(renders, 2);
   QTest::qWait(20);
   EXPECT_EQ(renders, 2);
+}
+
+// The boxes that are open while `during` runs, one entry a box, outermost first, as the
+// operator sees them: each is read, then closed with OK.
+std::vector<QString> BoxesSeen(ui::MessageBoxOperator& boxes, const std::function<void()>& during) {
+  std::vector<QString> seen;
+  int depth = 0;
+  int deepest = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || box->property("seen").toBool()) return;
+    box->setProperty("seen", true);
+    seen.push_back(box->text());
+    ++depth;
+    deepest = std::max(deepest, depth);
+    if (seen.size() == 1) during();
+    --depth;
+    box->button(QMessageBox::Ok)->click();
+  });
+  closer.start(5);
+  boxes.tell("first", "提示");
+  EXPECT_EQ(deepest, 1) << "a box was opened inside another";
+  return seen;
+}
+
+// Messages that come while a box is open (from timers, datagrams, a clone's next step)
+// are shown after it, one at a time, each once; the open box's loop is never given a
+// second box to run inside it, so a burst cannot pile boxes onto the stack.
+TEST(MessageBoxOperator, MessagesWhileABoxIsOpenFollowItOnceEachNeverInsideIt) {
+  ui::MessageBoxOperator boxes;
+  bool askedWhileOpen = true;
+  const std::vector<QString> seen = BoxesSeen(boxes, [&] {
+    for (int i = 0; i < 500; ++i)
+      boxes.tell("Null Remote Address", "KORVA ART-NET SETUP");
+    boxes.tell(" 命令已发送！ ", "提示");
+    // A question asked meanwhile is not put on top of the open box: it is answered no.
+    askedWhileOpen = boxes.showAlone([] { ADD_FAILURE() << "a question opened over a box"; });
+  });
+  EXPECT_FALSE(askedWhileOpen);
+  EXPECT_EQ(seen,
+            (std::vector<QString>{QStringLiteral("first"), QStringLiteral("Null Remote Address"),
+                                  QStringLiteral(" 命令已发送！ ")}));
+}
+
+// However many different messages come while one box is open, only so many wait.
+TEST(MessageBoxOperator, AtMostSoManyMessagesWait) {
+  ui::MessageBoxOperator boxes;
+  const std::vector<QString> seen = BoxesSeen(boxes, [&] {
+    for (int i = 0; i < 100; ++i)
+      boxes.tell("message " + std::to_string(i), "提示");
+  });
+  EXPECT_EQ(seen.size(), 1 + ui::MessageBoxOperator::kMostWaiting);
 }
 
 }  // namespace

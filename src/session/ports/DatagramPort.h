@@ -13,10 +13,28 @@ struct BindOutcome {
   std::string holder;
 };
 
+// What a datagram is for. A send never waits for room in the socket's queue (the window
+// would freeze while a host that does not answer ARP holds the queue full), so the kind
+// decides what happens to one that cannot go now.
+enum class Traffic {
+  // A command the operator gave: when it cannot go, the send throws, so that the operator
+  // is told it was not sent and why, never that it was.
+  Command,
+  // Polls and DMX: the next one follows shortly, so one that cannot go is dropped and
+  // counted.
+  Stream,
+  // The answer to another device's poll. Its destination comes from outside (any sender,
+  // 0.0.0.0 included), so the send never throws; it takes no more than a share of the
+  // socket's queue, leaving room for the program's own datagrams, and one that cannot go
+  // is dropped and counted.
+  Answer,
+};
+
 // The one UDP endpoint the session talks through. Every send sets the remote host
 // (and, except for the answer to another poller, the remote port) just before it.
-// SendDatagram may throw: a std::runtime_error whose what() is the text to show the
-// operator ("Null Remote Address", "Host Lookup Canceled", "Invalid buffer", ...).
+// SendDatagram of a command or a stream may throw: a std::runtime_error whose what() is
+// the text to show the operator ("Null Remote Address", "Host Lookup Canceled", "Invalid
+// buffer", ...). An answer never throws.
 class DatagramPort {
  public:
   virtual ~DatagramPort() = default;
@@ -24,7 +42,7 @@ class DatagramPort {
   virtual BindOutcome setLocalPort(int port) = 0;
   virtual void setRemoteHost(const std::string& host) = 0;
   virtual void setRemotePort(int port) = 0;
-  virtual void SendDatagram(std::span<const std::uint8_t> bytes) = 0;
+  virtual void SendDatagram(std::span<const std::uint8_t> bytes, Traffic traffic) = 0;
 };
 
 }  // namespace session
