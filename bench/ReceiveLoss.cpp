@@ -2,19 +2,24 @@
 // with the receive buffer this process is granted. A controller on the lab's node side
 // sends 530-byte ArtDmx at a steady rate; the endpoint receives on a Qt event loop that a
 // timer blocks for 50 ms of every 100 ms, as a modal pause or a long repaint would.
-// While the loop is blocked only the kernel's receive queue holds what arrives.
+// While the loop is blocked, the endpoint's own thread takes what arrives from the kernel's
+// receive queue into a queue of its own.
 //
 // It sends, so it runs only inside the network lab (it enters one by itself):
 //   tools/netlab run -- build/default/bench/receive_loss
 // As an ordinary user, without CAP_NET_ADMIN, which the endpoint needs to ask for a buffer
-// above net.core.rmem_max:
-//   tools/netlab run -- setpriv --inh-caps=-all --bounding-set=-net_admin
-//       build/default/bench/receive_loss   (one command line)
+// above net.core.rmem_max, nor CAP_SYS_NICE, which lets its thread run ahead of ordinary
+// work:
+//   tools/netlab run -- setpriv --inh-caps=-all --bounding-set=-net_admin,-sys_nice
+//       build/default/bench/receive_loss --rmem-max 212992   (one command line)
 // --rmem-max BYTES re-asks the endpoint's socket as an ordinary user would get it under
 // that ceiling (212992 on a stock Debian), for machines whose own ceiling is higher: the
-// ceiling of a lab's namespace cannot be changed from inside it.
+// ceiling of a lab's namespace cannot be changed from inside it. --json FILE writes the
+// figures for scripts/bench.sh.
 #include <dirent.h>
 #include <netinet/in.h>
+#include <sched.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -26,6 +31,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -33,9 +39,11 @@
 
 #include "artnet/DmxPacket.h"
 #include "artnet/UniverseStore.h"
+#include "net/DatagramReader.h"
 #include "net/NMUDP.h"
 #include "netlab/Lab.h"
 #include "netlab/Node.h"
+#include "netlab/OwnSocket.h"
 #include "netlab/UdpCounters.h"
 #include "netlab/UdpSocket.h"
 
@@ -49,7 +57,8 @@ struct Options {
   double seconds = 2.0;
   int blockedMs = 50;
   int periodMs = 100;
-  int rmemMax = 0;  // 0: the endpoint's socket as the kernel granted it
+  int rmemMax = 0;       // 0: the endpoint's socket as the kernel granted it
+  std::string jsonPath;  // empty: no JSON
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -67,10 +76,12 @@ Options ReadOptions(int argc, char** argv) {
       options.periodMs = std::atoi(value);
     } else if (name == "--rmem-max") {
       options.rmemMax = std::atoi(value);
+    } else if (name == "--json") {
+      options.jsonPath = value;
     } else {
       std::fprintf(stderr,
                    "usage: %s [--rate N] [--seconds S] [--blocked-ms MS] [--period-ms MS] "
-                   "[--rmem-max BYTES]\n",
+                   "[--rmem-max BYTES] [--json FILE]\n",
                    argv[0]);
       std::exit(2);
     }
@@ -89,28 +100,23 @@ bool MayForceReceiveBuffer() {
   return allowed;
 }
 
-// The descriptor of this process's UDP socket bound to `port`, or -1. The endpoint keeps
-// its socket to itself; only the ceiling simulation needs to reach it.
-int SocketBoundTo(int port) {
-  DIR* fds = opendir("/proc/self/fd");
-  if (fds == nullptr) return -1;
-  int found = -1;
-  while (const dirent* entry = readdir(fds)) {
-    const int fd = std::atoi(entry->d_name);
-    if (fd <= 2) continue;
-    sockaddr_in local{};
-    socklen_t length = sizeof local;
-    int type = 0;
-    socklen_t typeLength = sizeof type;
-    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) == 0 &&
-        local.sin_family == AF_INET && ntohs(local.sin_port) == port &&
-        getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) == 0 && type == SOCK_DGRAM) {
-      found = fd;
-      break;
-    }
+// Whether the endpoint's reading thread got its raised scheduling: a real-time policy, or a
+// niceness below the process's own.
+bool ReaderRunsAhead() {
+  DIR* tasks = opendir("/proc/self/task");
+  if (tasks == nullptr) return false;
+  bool ahead = false;
+  while (const dirent* entry = readdir(tasks)) {
+    const std::string task = std::string("/proc/self/task/") + entry->d_name;
+    std::ifstream comm(task + "/comm");
+    std::string name;
+    if (!std::getline(comm, name) || name != net::DatagramReader::kThreadName) continue;
+    const pid_t tid = static_cast<pid_t>(std::atoi(entry->d_name));
+    ahead = sched_getscheduler(tid) == SCHED_FIFO ||
+            getpriority(PRIO_PROCESS, static_cast<id_t>(tid)) < getpriority(PRIO_PROCESS, 0);
   }
-  closedir(fds);
-  return found;
+  closedir(tasks);
+  return ahead;
 }
 
 }  // namespace
@@ -126,10 +132,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (options.rmemMax > 0) {
-    const int fd = SocketBoundTo(6454);
-    // What SO_RCVBUF grants an ordinary user asking for more than the ceiling.
-    if (fd < 0 ||
-        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &options.rmemMax, sizeof options.rmemMax) != 0) {
+    if (!netlab::LimitReceiveBuffer(netlab::OwnUdpSocketBoundTo(6454), options.rmemMax)) {
       std::fprintf(stderr, "cannot re-ask the endpoint's receive buffer\n");
       return 1;
     }
@@ -204,16 +207,30 @@ int main(int argc, char** argv) {
 
   const long dropped = netlab::UdpCounter("RcvbufErrors") - droppedBefore;
   const long lost = sent - received;
+  const double lostPercent = 100.0 * static_cast<double>(lost) / static_cast<double>(sent);
   std::printf(
-      "SO_RCVBUFFORCE %s%s; receive buffer granted %d bytes\n"
+      "SO_RCVBUFFORCE %s%s; receive buffer granted %d bytes; the endpoint's thread %s\n"
       "%ld ArtDmx sent in %.2f s (%.0f/s), event loop blocked %d ms of every %d ms\n"
-      "received %ld, lost %ld (%.2f %%); the kernel counted %ld dropped for a full queue\n",
+      "received %ld, lost %ld (%.2f %%); the kernel counted %ld dropped for a full queue; the "
+      "endpoint's thread took %llu while the event loop was behind and dropped %llu\n",
       MayForceReceiveBuffer() ? "allowed" : "refused",
       options.rmemMax > 0 ? (", ceiling simulated at " + std::to_string(options.rmemMax)).c_str()
                           : "",
-      udp.SocketReceiveBufferSize(), sent.load(), std::chrono::duration<double>(sending).count(),
+      udp.SocketReceiveBufferSize(), ReaderRunsAhead() ? "runs ahead of ordinary work" : "does not",
+      sent.load(), std::chrono::duration<double>(sending).count(),
       static_cast<double>(sent) / std::chrono::duration<double>(sending).count(), options.blockedMs,
-      options.periodMs, received, lost,
-      100.0 * static_cast<double>(lost) / static_cast<double>(sent), dropped);
+      options.periodMs, received, lost, lostPercent, dropped,
+      static_cast<unsigned long long>(udp.ReceiveRescued()),
+      static_cast<unsigned long long>(udp.ReceiveDropped()));
+  if (!options.jsonPath.empty()) {
+    if (FILE* json = std::fopen(options.jsonPath.c_str(), "w")) {
+      std::fprintf(json,
+                   "{\"sent\": %ld, \"received\": %ld, \"lost_percent\": %.4f, "
+                   "\"receive_buffer_bytes\": %d, \"rate\": %.0f}\n",
+                   sent.load(), received, lostPercent, udp.SocketReceiveBufferSize(),
+                   static_cast<double>(sent) / std::chrono::duration<double>(sending).count());
+      std::fclose(json);
+    }
+  }
   return 0;
 }

@@ -1,6 +1,7 @@
-// Cost of the whole receive path on the GUI thread, from the kernel's queue to the
-// UniverseStore: Qt's event loop waking on the endpoint's QSocketNotifier, net::NMUDP
-// reading every queued datagram, the program's glue (app::LiveNetwork) handing the bytes
+// Cost of the whole receive path, from the kernel's queue to the UniverseStore: net::NMUDP's
+// reading thread taking every datagram from the socket into its queue and waking the GUI
+// thread, Qt's event loop waking on the endpoint's QSocketNotifier, the endpoint delivering
+// every queued datagram, the program's glue (app::LiveNetwork) handing the bytes
 // on, and the session's dispatcher storing the levels. The scale is a bare loop on a
 // socket set up the same way (same options, same receive buffer, same 2048-byte read with
 // MSG_TRUNC, the same arrival interface asked for): poll(), then recvmsg() until the queue
@@ -8,9 +9,10 @@
 // datagrams over the loopback, the endpoint on port 6454 and the bare loop beside it on 6455.
 //
 // The two are measured in turns within each iteration, 128 or 64 datagrams each, so that
-// both see the same load of the machine; each figure is the receiving thread's own CPU
-// time, read once per turn (the clock costs about half a microsecond a read on a virtual
-// machine, too much to read around each datagram). Counters give the cost per datagram of
+// both see the same load of the machine; each figure is the CPU time of the receiving
+// threads (the GUI thread's, plus that of the endpoint's own thread that takes datagrams
+// from the socket), read once per turn (the clock costs about half a microsecond a read on a
+// virtual machine, too much to read around each datagram). Counters give the cost per datagram of
 // each and their ratio; the iteration time is the endpoint's.
 //
 // Two cases:
@@ -25,6 +27,7 @@
 // Run it in a private network namespace (scripts/in-private-netns.sh): ports 6454 and 6455
 // must be free there, and no other traffic should reach them while it runs.
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -40,6 +43,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -48,6 +53,7 @@
 #include "artnet/ArtNetHeader.h"
 #include "artnet/DmxPacket.h"
 #include "artnet/UniverseStore.h"
+#include "net/DatagramReader.h"
 #include "net/NMUDP.h"
 #include "session/Clock.h"
 #include "session/MainSession.h"
@@ -99,6 +105,31 @@ double ThreadCpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The thread of this process named `name`, or 0.
+pid_t ThreadNamed(const std::string& name) {
+  DIR* tasks = opendir("/proc/self/task");
+  if (tasks == nullptr) return 0;
+  pid_t found = 0;
+  while (const dirent* entry = readdir(tasks)) {
+    std::ifstream comm(std::string("/proc/self/task/") + entry->d_name + "/comm");
+    std::string threadName;
+    if (std::getline(comm, threadName) && threadName == name) {
+      found = static_cast<pid_t>(std::atoi(entry->d_name));
+      break;
+    }
+  }
+  closedir(tasks);
+  return found;
+}
+
+// The CPU time of thread `tid` of this process, as the scheduler counts it.
+double TaskCpuSeconds(pid_t tid) {
+  std::ifstream schedstat("/proc/self/task/" + std::to_string(tid) + "/schedstat");
+  double nanoseconds = 0;
+  schedstat >> nanoseconds;
+  return nanoseconds * 1e-9;
 }
 
 // Stands in for the controller: sends full ArtDmx datagrams of one universe to a port on
@@ -334,15 +365,24 @@ struct Pair {
   double bareSeconds = 0;
   std::int64_t each = 0;
 
-  // The receiving thread's CPU time for `receive`, or a negative figure when datagrams
-  // were lost.
+  // The CPU time of the receiving threads for `receive`: the GUI thread's, and the
+  // endpoint's reading thread's, which takes the datagrams from the socket; a negative
+  // figure when datagrams were lost. The bare loop has no reading thread: the endpoint's,
+  // idle meanwhile, adds nothing to its figure.
   template <typename Receive>
-  static double Timed(Receive receive) {
-    const double before = ThreadCpuSeconds();
+  double Timed(Receive receive) {
+    // The thread names itself once it runs.
+    while (reader == 0) {
+      reader = ThreadNamed(net::DatagramReader::kThreadName);
+      std::this_thread::yield();
+    }
+    const double before = ThreadCpuSeconds() + TaskCpuSeconds(reader);
     const bool complete = receive();
-    const double seconds = ThreadCpuSeconds() - before;
+    const double seconds = ThreadCpuSeconds() + TaskCpuSeconds(reader) - before;
     return complete ? seconds : -1;
   }
+
+  pid_t reader = 0;
 
   void Report(benchmark::State& state) {
     if (endpoint.store().universe(kUniverse)[511] != kLevel ||
@@ -365,9 +405,9 @@ void BM_ReceiveWoken(benchmark::State& state) {
   for (auto _ : state) {
     pair.each += kWokenTurn;
     controller.Serve(PacedController::kEndpoint, pair.each);
-    const double endpoint = Pair::Timed([&] { return pair.endpoint.ReceiveUntil(pair.each); });
+    const double endpoint = pair.Timed([&] { return pair.endpoint.ReceiveUntil(pair.each); });
     controller.Serve(PacedController::kBare, pair.each);
-    const double bare = Pair::Timed([&] { return pair.bare.ReceiveUntil(pair.each); });
+    const double bare = pair.Timed([&] { return pair.bare.ReceiveUntil(pair.each); });
     if (endpoint < 0 || bare < 0 || controller.failed()) {
       state.SkipWithError("datagrams were lost");
       break;
@@ -391,9 +431,9 @@ void BM_ReceiveBurst64(benchmark::State& state) {
   for (auto _ : state) {
     pair.each += kBurst;
     const bool sent = toEndpoint.Send(kBurst);
-    const double endpoint = Pair::Timed([&] { return pair.endpoint.ReceiveUntil(pair.each); });
+    const double endpoint = pair.Timed([&] { return pair.endpoint.ReceiveUntil(pair.each); });
     const bool sentToo = toBare.Send(kBurst);
-    const double bare = Pair::Timed([&] { return pair.bare.ReceiveUntil(pair.each); });
+    const double bare = pair.Timed([&] { return pair.bare.ReceiveUntil(pair.each); });
     if (!sent || !sentToo || endpoint < 0 || bare < 0) {
       state.SkipWithError("datagrams were lost");
       break;

@@ -46,6 +46,19 @@ if [ "${1:-}" = "--inside" ]; then
   micro dmx_output_bench
   micro monitor_refresh_bench
 
+  # Loss of received DMX while the window is blocked half the time, as root and as an
+  # ordinary user would run it: no CAP_NET_ADMIN for a receive buffer above the system's
+  # ceiling (here a stock Debian's), no CAP_SYS_NICE to run the endpoint's thread ahead.
+  # Each in a lab of its own (the controller sends from the lab's node side); the rights are
+  # dropped inside it, after the lab is made.
+  echo "running receive_loss as root and as an ordinary user (about 10 s)" >&2
+  netlab="$(dirname "$0")/../tools/netlab"
+  "$netlab" run -- "$build/bench/receive_loss" --json "$out/receive_loss_root.json" \
+    >"$out/receive_loss_root.log" 2>&1 || echo "receive_loss failed, see $out/receive_loss_root.log" >&2
+  "$netlab" run -- setpriv --inh-caps=-all --bounding-set=-net_admin,-sys_nice \
+    "$build/bench/receive_loss" --rmem-max 212992 --json "$out/receive_loss_user.json" \
+    >"$out/receive_loss_user.log" 2>&1 || echo "receive_loss failed, see $out/receive_loss_user.log" >&2
+
   echo "running idle_cpu_bench (about $((2 * window + 6)) s)" >&2
   QT_QPA_PLATFORM=offscreen "$build/bench/idle_cpu_bench" --cpu_window_seconds="$window" \
     --benchmark_out_format=json --benchmark_out="$out/idle_cpu_bench.json" \
@@ -75,8 +88,8 @@ if [ "${1:-}" = "--inside" ]; then
 fi
 
 cd "$(dirname "$0")/.." || exit 1
-targets=(receive_path_bench receive_socket_bench dmx_output_bench monitor_refresh_bench
-  idle_cpu_bench artnet-setup)
+targets=(receive_path_bench receive_socket_bench receive_loss dmx_output_bench
+  monitor_refresh_bench idle_cpu_bench artnet-setup)
 out=$(mktemp -d "${TMPDIR:-/tmp}/artnet-bench.XXXXXX")
 echo "building ${targets[*]}" >&2
 if [ -n "${BUILD_DIR:-}" ]; then
@@ -256,6 +269,23 @@ cpu_row("CPU, windows idle, no traffic",
 cpu_row("CPU, windows idle, artnet-setup process", process_percent(), 0.5)
 cpu_row("CPU, console + monitor open, no traffic",
         idle_percent(idle, "MeasureCpu/console_and_monitor_open/iterations:1/manual_time"), 5)
+
+def loss_row(label, name):
+    target = "0 %"
+    path = os.path.join(out, name + ".json")
+    if not os.path.exists(path):
+        rows.append((label, "not run", "(absolute)", "-", target, "FAIL (no figure)"))
+        return
+    with open(path) as f:
+        e = json.load(f)
+    rows.append((label, "%.2f %% of %d lost" % (e["lost_percent"], e["sent"]), "(absolute)", "-",
+                 target, verdict(e["lost_percent"] == 0)))
+
+
+loss_row("received DMX lost, 50 000/s, window blocked half the time, root",
+         "receive_loss_root")
+loss_row("the same, as an ordinary user (rmem_max 212992, no CAP_SYS_NICE)",
+         "receive_loss_user")
 
 head = ("benchmark", "time", "reference", "ratio", "target", "result")
 widths = [max(len(r[i]) for r in rows + [head]) for i in range(len(head))]

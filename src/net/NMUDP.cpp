@@ -4,6 +4,7 @@
 #include <linux/sockios.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "net/DatagramReader.h"
 #include "net/HostLookup.h"
 #include "net/RemoteHostText.h"
 #include "net/UDPSockError.h"
@@ -61,8 +63,7 @@ std::string CommandNotSentText(int error) {
 
 // "%d.%d.%d.%d", written out by hand: it runs for every received datagram, and a
 // formatted print cost more than the rest of the endpoint's work on one.
-std::string FormatIPv4(const in_addr& address) {
-  const std::uint32_t value = ntohl(address.s_addr);
+std::string FormatIPv4(std::uint32_t value) {
   std::string text;
   text.reserve(15);
   for (int shift = 24; shift >= 0; shift -= 8) {
@@ -94,18 +95,24 @@ void EnlargeReceiveBuffer(int socket) {
 
 }  // namespace
 
-NMUDP::NMUDP() {
+NMUDP::NMUDP() : wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
   Status("Initializing Winsock", kLevelStartUp);
+  if (wakeFd_ < 0) RaiseSocketError(errno);
   socket_ = OpenSocket();
   QObject::connect(&readable_, &QSocketNotifier::activated, &readable_,
-                   [this] { ReceivePending(); });
+                   [this] { DeliverPending(); });
+  woken_.setSocket(wakeFd_);
+  QObject::connect(&woken_, &QSocketNotifier::activated, &woken_, [this] { DeliverPending(); });
 }
 
 NMUDP::~NMUDP() {
   readable_.setEnabled(false);
+  woken_.setEnabled(false);
+  reader_.reset();
   if (socket_ >= 0) {
     ::close(socket_);
   }
+  ::close(wakeFd_);
 }
 
 int NMUDP::OpenSocket() {
@@ -133,6 +140,8 @@ void NMUDP::RaiseSocketError(int error) {
 
 session::BindOutcome NMUDP::setLocalPort(int port) {
   readable_.setEnabled(false);
+  woken_.setEnabled(false);
+  reader_.reset();
   if (socket_ >= 0) {
     ::close(socket_);
     socket_ = -1;
@@ -142,8 +151,11 @@ session::BindOutcome NMUDP::setLocalPort(int port) {
   const session::BindOutcome outcome = Bind(port);
   // Even unbound, the socket takes an ephemeral port at its first send and can receive
   // answers there.
+  reader_ = std::make_unique<DatagramReader>(socket_, kReceiveBufferSize, kReceiveQueueBytes,
+                                             [this] { Wake(); });
   readable_.setSocket(socket_);
   readable_.setEnabled(true);
+  woken_.setEnabled(true);
   return outcome;
 }
 
@@ -270,55 +282,55 @@ std::optional<std::uint32_t> NMUDP::TryResolveRemoteHost() {
   return std::nullopt;
 }
 
-// Reads what is queued for up to kLongestReadPerNotification, then returns to the event
-// loop even when more is waiting: under a sustained flood the queue never empties, and
-// reading until it did would starve the window's timers, input and painting. The notifier
-// is level-triggered, so it fires again at once for the rest, in order. The bound is time,
-// not a count, so that it holds however long the handling of each datagram takes.
+// Called on the reading thread after it has queued datagrams. The GUI thread is woken once
+// however many batches come before it looks: the flag says a wake-up is pending.
+void NMUDP::Wake() {
+  std::atomic_thread_fence(std::memory_order_seq_cst);
+  if (!wakePending_.exchange(true)) {
+    const std::uint64_t one = 1;
+    static_cast<void>(::write(wakeFd_, &one, sizeof one));
+  }
+}
+
+// Delivers what is pending, queued by the reading thread or waiting in the socket, for up to
+// kLongestReadPerNotification, then returns to the event loop even when more is waiting:
+// under a sustained flood the socket never empties, and delivering until it did would starve
+// the window's timers, input and painting. The notifiers are level-triggered (a wake-up is
+// left standing until everything queued is delivered), so they fire again at once for the
+// rest, in order. The bound is time, not a count, so that it holds however long the
+// handling of each datagram takes.
 //
-// Each datagram is read and stored before OnDataReceived runs, and nothing read before
-// the call is used after it: a handler that runs a nested event loop gets further
-// datagrams delivered from inside that loop, and this loop then finds the queue emptied
-// by them.
-void NMUDP::ReceivePending() {
+// Each datagram is taken before OnDataReceived runs, and nothing taken before the call is
+// used after it: a handler that runs a nested event loop gets further datagrams delivered
+// from inside that loop, and this loop then finds them gone.
+void NMUDP::DeliverPending() {
   const auto deadline = std::chrono::steady_clock::now() + kLongestReadPerNotification;
   do {
-    sockaddr_in from{};
-    iovec data{received_.data(), received_.size()};
-    // Room for the one control message asked for (IP_PKTINFO), on the stack: nothing is
-    // allocated per datagram.
-    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(in_pktinfo))> control;
-    msghdr message{};
-    message.msg_name = &from;
-    message.msg_namelen = sizeof from;
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control.data();
-    message.msg_controllen = control.size();
-    // MSG_TRUNC makes the kernel return the datagram's real length even when it is cut.
-    const ssize_t length = ::recvmsg(socket_, &message, MSG_DONTWAIT | MSG_TRUNC);
-    if (length < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      // Nothing more queued. An unconnected UDP socket reports no other errors.
+    ReceivedDatagram datagram;
+    if (!reader_ || !reader_->next(datagram, received_)) {
+      // Nothing left: a wake-up is spent. The reading thread may have queued more between
+      // the look and the clearing, without waking anybody since one was pending: look again.
+      std::uint64_t wakeUps = 0;
+      static_cast<void>(::read(wakeFd_, &wakeUps, sizeof wakeUps));
+      wakePending_.store(false);
+      std::atomic_thread_fence(std::memory_order_seq_cst);
+      if (reader_ && reader_->queued()) Wake();
       return;
     }
-    receivedCount_ =
-        static_cast<std::size_t>(length) > received_.size() ? -1 : static_cast<int>(length);
-    arrivalInterfaceIndex_ = 0;
-    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
-         header = CMSG_NXTHDR(&message, header)) {
-      if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
-        in_pktinfo info;
-        std::memcpy(&info, CMSG_DATA(header), sizeof info);
-        arrivalInterfaceIndex_ = info.ipi_ifindex;
-      }
-    }
+    receivedCount_ = datagram.count;
+    arrivalInterfaceIndex_ = datagram.interfaceIndex;
     if (OnDataReceived) {
-      OnDataReceived(receivedCount_, FormatIPv4(from.sin_addr), ntohs(from.sin_port));
+      OnDataReceived(receivedCount_, FormatIPv4(datagram.fromAddress), datagram.fromPort);
     }
   } while (std::chrono::steady_clock::now() < deadline);
+}
+
+std::uint64_t NMUDP::ReceiveDropped() const {
+  return reader_ ? reader_->dropped() : 0;
+}
+
+std::uint64_t NMUDP::ReceiveRescued() const {
+  return reader_ ? reader_->rescued() : 0;
 }
 
 int NMUDP::ReadDatagram(std::span<std::uint8_t> destination) const {

@@ -2,9 +2,11 @@
 
 #include <QSocketNotifier>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,22 +17,27 @@
 
 namespace net {
 
+class DatagramReader;
+
 // The system's one UDP endpoint: an IPv4 datagram socket bound to a local port, with
 // broadcast allowed, that sends byte buffers to RemoteHost:RemotePort and hands every
 // datagram it receives to OnDataReceived.
 //
-// It lives on the GUI thread and works on that thread's Qt event loop; it has no threads
-// of its own. All handlers are called on that thread, from the event loop: they must not
-// throw, and the endpoint must outlive any handler still running.
+// It lives on the GUI thread and works on that thread's Qt event loop, which reads and
+// delivers the datagrams, in order. A thread of its own steps in when the GUI thread falls
+// behind (DatagramReader), so that none is lost while the window is busy. All handlers are
+// called on the GUI thread, from the event loop: they must not throw, and the endpoint must
+// outlive any handler still running.
 //
 // A plain socket with a QSocketNotifier stands in for QUdpSocket, which stops announcing
-// datagrams while a slot runs a nested event loop (a modal message box).
+// datagrams while a slot runs a nested event loop (a modal message box); an eventfd with
+// another one brings what the thread has taken.
 class NMUDP final : public session::DatagramPort {
  public:
   // Largest datagram delivered whole; a longer one is reported with a count of -1.
   static constexpr std::size_t kReceiveBufferSize = 2048;
-  // Longest the endpoint goes on reading datagrams on one readability notification before
-  // it returns to the event loop; the notifier fires again at once for what is queued.
+  // Longest the endpoint goes on delivering datagrams on one wake-up before it returns to
+  // the event loop; it is woken again at once for what is still queued.
   static constexpr std::chrono::milliseconds kLongestReadPerNotification{10};
 
   // Creates the socket (not yet bound). Throws UDPSockError("Unknown Error No. <errno>")
@@ -55,9 +62,17 @@ class NMUDP final : public session::DatagramPort {
   void setReportLevel(int level) { reportLevel_ = level; }
   int ReportLevel() const { return reportLevel_; }
 
-  // What the kernel granted for queueing received datagrams while the GUI thread is busy,
-  // in bytes of its own accounting (about 1.3 KB per 530-byte ArtDmx datagram on a veth).
+  // What the kernel granted for queueing received datagrams until they are read, in bytes
+  // of its own accounting (about 1.3 KB per 530-byte ArtDmx datagram on a veth).
   int SocketReceiveBufferSize() const;
+  // Since the port was last set: datagrams the endpoint's thread took from the socket while
+  // the GUI thread was behind, and of those, the ones lost because the kReceiveQueueBytes
+  // before them were not delivered yet.
+  std::uint64_t ReceiveRescued() const;
+  std::uint64_t ReceiveDropped() const;
+  // Room for datagrams taken while the GUI thread is behind: about 15 000 ArtDmx datagrams,
+  // 0.3 s of a flood of 50 000 a second.
+  static constexpr std::size_t kReceiveQueueBytes = 8 * 1024 * 1024;
 
   // Sends `bytes` as one datagram to RemoteHost:RemotePort from the bound socket, so that
   // its source port is LocalPort, without ever waiting for room in the socket's queue.
@@ -118,11 +133,17 @@ class NMUDP final : public session::DatagramPort {
   void SendAnswer(std::span<const std::uint8_t> bytes) noexcept;
   // Hands the datagram to the system at once; 0, or the system's error number.
   int SendNow(std::uint32_t address, std::span<const std::uint8_t> bytes);
-  void ReceivePending();
+  void Wake();
+  void DeliverPending();
   void Status(const std::string& text, int level);
 
   QSocketNotifier readable_{QSocketNotifier::Read};
   int socket_ = -1;
+  // Readable while the endpoint's thread has taken datagrams the GUI thread has not.
+  int wakeFd_ = -1;
+  QSocketNotifier woken_{QSocketNotifier::Read};
+  std::atomic<bool> wakePending_{false};
+  std::unique_ptr<DatagramReader> reader_;
   std::string remoteHost_ = "192.168.1.100";
   // remoteHost_ as read: every send sets the host, mostly to the text it already holds,
   // and the RGB test sends 16 datagrams a tick.

@@ -16,6 +16,8 @@
 #include "net/NMUDP.h"
 #include "netlab/Lab.h"
 #include "netlab/Node.h"
+#include "netlab/OwnSocket.h"
+#include "netlab/UdpCounters.h"
 #include "netlab/UdpSocket.h"
 
 namespace net {
@@ -29,21 +31,6 @@ std::vector<std::uint8_t> Pattern(std::size_t size) {
     bytes[i] = static_cast<std::uint8_t>(i);
   }
   return bytes;
-}
-
-// The largest receive buffer (in the kernel's accounting, which doubles what is asked for)
-// that this process can get up to `wanted`: any size with CAP_NET_ADMIN, else no more than
-// net.core.rmem_max.
-int GrantableReceiveBuffer(int wanted) {
-  const netlab::UdpSocket probe;
-  const int request = wanted / 2;
-  if (setsockopt(probe.fd(), SOL_SOCKET, SO_RCVBUFFORCE, &request, sizeof request) != 0) {
-    setsockopt(probe.fd(), SOL_SOCKET, SO_RCVBUF, &request, sizeof request);
-  }
-  int granted = 0;
-  socklen_t length = sizeof granted;
-  getsockopt(probe.fd(), SOL_SOCKET, SO_RCVBUF, &granted, &length);
-  return granted;
 }
 
 class NMUDPReceive : public testing::Test {
@@ -91,22 +78,25 @@ TEST_F(NMUDPReceive, ReadDatagramCopiesNoMoreThanTheDestinationHolds) {
   EXPECT_EQ(small, Pattern(10));
 }
 
-// The GUI thread may be busy (a repaint, a pause of the test pattern) while a controller
-// streams ArtDmx: the kernel must queue the burst, and all of it must be delivered.
-TEST_F(NMUDPReceive, BurstWhileTheGuiThreadIsBlockedIsDeliveredWhole) {
+// The GUI thread may be busy (a repaint, a message box, a pause of the test pattern) while a
+// controller streams ArtDmx. Even with the receive buffer an ordinary user is granted, a few
+// hundred datagrams' worth, the whole burst must be delivered: the endpoint's own reading
+// thread takes it from the kernel and keeps it until the GUI thread is back.
+TEST_F(NMUDPReceive, BurstWhileTheGuiThreadIsBlockedIsDeliveredWholeWithAnOrdinaryUsersBuffer) {
   constexpr int kDatagrams = 5000;
   constexpr std::size_t kArtDmxSize = 530;
-  // Each such datagram takes 1280 bytes of the kernel's receive accounting on a veth.
-  constexpr int kBudgetNeeded = kDatagrams * 1280;
-  if (GrantableReceiveBuffer(kBudgetNeeded) < kBudgetNeeded) {
-    GTEST_SKIP() << "this process can get a receive buffer of "
-                 << GrantableReceiveBuffer(kBudgetNeeded) << " bytes at most, the burst needs "
-                 << kBudgetNeeded << "; without CAP_NET_ADMIN the ceiling is net.core.rmem_max";
-  }
-  ASSERT_GE(udp.SocketReceiveBufferSize(), kBudgetNeeded);
+  // What a stock Debian grants an ordinary user (net.core.rmem_max), which the kernel doubles.
+  constexpr int kOrdinaryCeiling = 212992;
+  ASSERT_TRUE(netlab::LimitReceiveBuffer(netlab::OwnUdpSocketBoundTo(6454), kOrdinaryCeiling));
+  ASSERT_LE(udp.SocketReceiveBufferSize(), 2 * kOrdinaryCeiling);
+  const long dropped = netlab::UdpCounter("RcvbufErrors");
 
+  // 50 000 datagrams a second, a busy show network's worst, for 100 ms of the 200 ms the
+  // GUI thread is blocked: fifteen times what the kernel's queue holds.
   std::thread sender([this] {
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kDatagrams; ++i) {
+      std::this_thread::sleep_until(start + i * 20us);
       std::vector<std::uint8_t> dmx = Pattern(kArtDmxSize);
       dmx[0] = static_cast<std::uint8_t>(i >> 8);
       dmx[1] = static_cast<std::uint8_t>(i);
@@ -117,8 +107,11 @@ TEST_F(NMUDPReceive, BurstWhileTheGuiThreadIsBlockedIsDeliveredWhole) {
   sender.join();
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() >= kDatagrams; }, 5000))
-      << received.size() << " of " << kDatagrams << " delivered";
+      << received.size() << " of " << kDatagrams << " delivered; the endpoint dropped "
+      << udp.ReceiveDropped() << ", the kernel " << netlab::UdpCounter("RcvbufErrors") - dropped;
   QTest::qWait(50);
+  // Most of the burst came while the GUI thread slept: the endpoint's thread took it.
+  EXPECT_GT(udp.ReceiveRescued(), kDatagrams / 2);
   ASSERT_EQ(received.size(), static_cast<std::size_t>(kDatagrams));
   for (int i = 0; i < kDatagrams; ++i) {
     const Reception& r = received[static_cast<std::size_t>(i)];
