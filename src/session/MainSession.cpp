@@ -6,6 +6,7 @@
 #include "session/GuidanceText.h"
 #include "session/ListContents.h"
 #include "session/Texts.h"
+#include "text/ControlEscapes.h"
 
 namespace session {
 
@@ -43,7 +44,9 @@ void MainSession::FormCreate() {
   const BindOutcome bind = NMUDP1.setLocalPort(artnet::kArtNetPort);
   if (!bind.bound) {
     std::string notice(texts::kPortInUse);
-    if (!bind.holder.empty()) notice.append("\n").append(texts::kPortHolder).append(bind.holder);
+    // A program's name is whatever it called itself, line feeds included.
+    if (!bind.holder.empty())
+      notice.append("\n").append(texts::kPortHolder).append(text::WithControlsEscaped(bind.holder));
     startupNotice_ = notice;
   }
 

@@ -4,7 +4,7 @@
 #include "session/DecimalText.h"
 #include "session/MainSession.h"
 #include "session/Texts.h"
-#include "text/Gbk.h"
+#include "text/ControlEscapes.h"
 
 namespace session {
 namespace {
@@ -45,9 +45,9 @@ std::int32_t MainSession::ParseNodeIdentity() {
 }
 
 void MainSession::ShowNodeIdentity() {
-  // The 18 name bytes are shown even when they end in half a GBK character.
-  panel.Label1.text =
-      text::GbkToUtf8(artnet::ZeroTerminated(pollReplyBuffer.view(PollReplyBuffer::ShortName)));
+  // The 18 name bytes are shown even when they end in half a GBK character; a control
+  // character in them is shown as an escape, so that the name stays on its line.
+  panel.Label1.text = text::ShownName(pollReplyBuffer.view(PollReplyBuffer::ShortName));
   if (pollReplyBuffer.at(PollReplyBuffer::Style) == 0) {
     panel.Label1.text += texts::kNodeMode;
     panel.Label1.fontColour = Colour::Red;

@@ -5,7 +5,7 @@
 
 #include "artnet/PollReplyBuffer.h"
 #include "session/ListContents.h"
-#include "text/Gbk.h"
+#include "text/ControlEscapes.h"
 #include "watch/Ipv4.h"
 #include "watch/Language.h"
 #include "watch/OperationRecord.h"
@@ -21,8 +21,8 @@ std::uint8_t At(const ControllerRow& row, artnet::Field field) {
 }
 
 std::string Name(const ControllerRow& row, artnet::Field field) {
-  return text::GbkToUtf8(artnet::ZeroTerminated(
-      std::span<const std::uint8_t>(row.reply).subspan(field.offset, field.width)));
+  return text::ShownName(
+      std::span<const std::uint8_t>(row.reply).subspan(field.offset, field.width));
 }
 
 std::size_t PortCount(const ControllerRow& row) {

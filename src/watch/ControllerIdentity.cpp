@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "artnet/PollReplyBuffer.h"
-#include "text/Gbk.h"
+#include "text/ControlEscapes.h"
 #include "watch/Language.h"
 #include "watch/Texts.h"
 
@@ -44,8 +44,7 @@ bool IsOwnPollReply(std::span<const std::uint8_t> reply) {
 
 ControllerIdentity IdentityOf(std::span<const std::uint8_t> reply, const std::string& fromIp) {
   ControllerIdentity identity{{}, fromIp, {}};
-  identity.name =
-      text::GbkToUtf8(artnet::ZeroTerminated(FieldOf(reply, PollReplyBuffer::ShortName)));
+  identity.name = text::ShownName(FieldOf(reply, PollReplyBuffer::ShortName));
   const std::string_view tag = AsText(FieldOf(reply, PollReplyBuffer::IdentityTag));
   const std::string_view digits = AsText(FieldOf(reply, PollReplyBuffer::SerialDigits));
   const bool maker = tag == kMakerTag || tag == kOlderTag;

@@ -11,7 +11,7 @@ namespace watch {
 struct ControllerIdentity {
   std::string serial;   // the eight digits, or empty when the reply carries none
   std::string address;  // the sender, dotted
-  std::string name;     // the short name, UTF-8
+  std::string name;     // the short name, UTF-8, its control characters escaped
 
   bool sameController(const ControllerIdentity& other) const {
     if (!serial.empty() || !other.serial.empty()) return serial == other.serial;

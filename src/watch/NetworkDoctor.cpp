@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/ControlEscapes.h"
 #include "watch/Ipv4.h"
 #include "watch/Language.h"
 #include "watch/TextFill.h"
@@ -89,7 +90,8 @@ class Doctor {
 
   void portHeld() {
     std::string cause(texts::kPortHeld);
-    if (!facts_.bind.holder.empty()) cause += " (" + facts_.bind.holder + ")";
+    if (!facts_.bind.holder.empty())
+      cause += " (" + text::WithControlsEscaped(facts_.bind.holder) + ")";
     add(std::move(cause), Say(texts::kPortHeldAction));
   }
 

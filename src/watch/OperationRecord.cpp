@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "text/ControlEscapes.h"
 #include "watch/Language.h"
 #include "watch/Texts.h"
 
@@ -25,7 +26,8 @@ std::string CsvField(std::string_view text) {
 }  // namespace
 
 void OperationRecord::add(const artnet::LocalTime& time, std::string_view kind, std::string text) {
-  lines_.push_back({time, std::string(kind), std::move(text)});
+  // A line holds names and addresses from the network: whatever they hold, it stays one line.
+  lines_.push_back({time, text::WithControlsEscaped(kind), text::WithControlsEscaped(text)});
 }
 
 std::string TimeText(const artnet::LocalTime& time) {

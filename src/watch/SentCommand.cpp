@@ -6,7 +6,7 @@
 #include "artnet/ConfigPacket.h"
 #include "artnet/IpProgPacket.h"
 #include "artnet/PollReplyBuffer.h"
-#include "text/Gbk.h"
+#include "text/ControlEscapes.h"
 #include "watch/Language.h"
 #include "watch/Texts.h"
 
@@ -131,7 +131,7 @@ std::vector<std::uint8_t> FoundValue(const ReplyCheck& check, std::span<const st
 std::string ShownValue(const ReplyCheck& check, std::span<const std::uint8_t> value) {
   switch (check.shown) {
     case Shown::Name:
-      return "“" + text::GbkToUtf8(artnet::ZeroTerminated(value)) + "”";
+      return "“" + text::ShownName(value) + "”";
     case Shown::Address: {
       std::string text;
       for (std::size_t i = 0; i < value.size(); ++i) {

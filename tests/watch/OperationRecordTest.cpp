@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "WatchFixture.h"
+#include "watch/ControllerColumns.h"
 
 namespace {
 
@@ -159,6 +161,31 @@ TEST_F(OperationRecordTest, SilenceIsCalledSomeSecondsAfterTheAdapterIsChosen) {
   Wait(1s);
   EXPECT_EQ(watch.findings().size(), 1u) << "the controller answers from the other network";
   EXPECT_EQ(watch.findings()[0].cause, "控制器 192.168.1.100 不在所选网卡 2.0.0.88 的网段");
+}
+
+// A controller's name is the controller's to choose: one holding a line feed and a date
+// would start a forged line in the saved record, and a check of it writes the name twice.
+// Every line stays one line, in the record, its text file, its CSV and the list.
+TEST_F(OperationRecordTest, AControllerNameCannotForgeARecordLine) {
+  // 18 bytes, all the short name holds.
+  Receive(Reply("X\n2026-12-13 09:59"));
+  session.ReadClick();
+  session.panel.Edit_ShortName.setText("Stage 7");
+  session.btnWriteBytesClick();
+  Wait(3s);
+  Receive(Reply("X\n2026-12-13 09:59"));
+
+  const auto& lines = watch.record().lines();
+  ASSERT_EQ(lines.size(), 2u);
+  const std::string text = watch::RecordAsText(lines);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+  EXPECT_NE(text.find("“X\\n2026-12-13 09:59”"), std::string::npos) << text;
+  const std::string csv = watch::RecordAsCsv(lines);
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3) << csv;
+  const watch::ControllerRow& row = watch.controllers().rows().front();
+  EXPECT_EQ(watch::CellText(watch.controllers(), row, watch::Column::ShortName, watch.now()),
+            "X\\n2026-12-13 09:59");
+  EXPECT_EQ(session.panel.Label1.text.find('\n'), std::string::npos);
 }
 
 // The message that port 6454 is taken goes away when closed; the finding stays.
