@@ -239,6 +239,10 @@
         <translation> The name has characters that GBK cannot represent! </translation>
     </message>
     <message>
+        <source> 名称含有控制字符（如换行）！ </source>
+        <translation> The name has control characters (such as a line break)! </translation>
+    </message>
+    <message>
         <source> 没有找到控制器！  不能读取目标参数！ 所有显示框为打开默认的值并非控制器的参数!  </source>
         <translation> No controller found!  Cannot read the target's settings! All boxes show the defaults loaded at start-up, not the controller's settings!  </translation>
     </message>
@@ -958,6 +962,18 @@ Send it to all of them?
         <translation>The settings file is not valid JSON: error at byte %1</translation>
     </message>
     <message>
+        <source>配置文件中有超出范围的数字</source>
+        <translation>The settings file holds a number beyond any range</translation>
+    </message>
+    <message>
+        <source>配置文件中“%1”的数字超出范围</source>
+        <translation>The number of “%1” in the settings file is beyond any range</translation>
+    </message>
+    <message>
+        <source>配置文件无法读取（%1）</source>
+        <translation>The settings file cannot be read (%1)</translation>
+    </message>
+    <message>
         <source>配置文件的内容应为一个 { } 对象</source>
         <translation>The settings file must hold one { } object</translation>
     </message>
@@ -998,6 +1014,10 @@ Send it to all of them?
         <translation>%1 has characters that GBK cannot represent</translation>
     </message>
     <message>
+        <source>%1含有控制字符（如换行），名称中不能有</source>
+        <translation>%1 has control characters (such as a line break); a name cannot have them</translation>
+    </message>
+    <message>
         <source>%1为 %2 个字节(GBK)，最多 %3 个</source>
         <translation>%1 is %2 bytes long (GBK); at most %3 are allowed</translation>
     </message>
@@ -1024,6 +1044,10 @@ Send it to all of them?
     <message>
         <source>%1为 %2，不是有效的子网掩码</source>
         <translation>%1 is %2, not a valid subnet mask</translation>
+    </message>
+    <message>
+        <source>%1为 %2，地址 %3 的掩码只能是 %4</source>
+        <translation>%1 is %2; the mask of address %3 can only be %4</translation>
     </message>
     <message>
         <source>有%1却缺少%2，两者须同时给出</source>

@@ -4,13 +4,15 @@
 #include <cstddef>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 #include <utility>
 
-#include "artnet/ConfigPacket.h"
 #include "artnet/PollReplyBuffer.h"
 #include "fleet/Texts.h"
 #include "session/ListContents.h"
 #include "session/OctetRules.h"
+#include "session/SettingRules.h"
+#include "text/ControlEscapes.h"
 #include "text/Gbk.h"
 #include "watch/ControllerIdentity.h"
 #include "watch/Ipv4.h"
@@ -29,10 +31,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kFormat = "artnet-setup profile";
 constexpr int kVersion = 1;
-
-// The limits of the session's write: the name fields of the command, in GBK bytes.
-constexpr std::size_t kShortNameLimit = artnet::ConfigPacket::ShortName.width;
-constexpr std::size_t kLongNameLimit = artnet::ConfigPacket::LongName.width;
 
 // A setting's key in the file and its label in the window and the record.
 struct Key {
@@ -97,11 +95,16 @@ std::optional<int> RefreshPosition(int hz) {
   return static_cast<int>(found - items.begin());
 }
 
-std::string Dotted(const std::array<int, 4>& octets) {
+template <typename Octet>
+std::string Dotted(const std::array<Octet, 4>& octets) {
   std::string text;
   for (std::size_t i = 0; i < octets.size(); ++i) {
     if (i > 0) text += '.';
-    text.append(std::to_string(octets[i]));
+    if constexpr (std::is_same_v<Octet, int>) {
+      text.append(std::to_string(octets[i]));
+    } else {
+      text.append(octets[i]);
+    }
   }
   return text;
 }
@@ -180,15 +183,21 @@ class FileReader {
     return value ? Text(*value, key) : std::string();
   }
 
-  // A name the session's write would take: encodable in GBK and within `limit` bytes.
+  // A name the session's write takes, by its own rule.
   std::string name(const Key& key, std::size_t limit) const {
     std::string utf8 = text(key);
-    const auto gbk = text::Utf8ToGbk(utf8);
-    if (!gbk) Refuse(key.name, watch::Fill(Say(texts::kNameNotGbk), {Named(key)}));
-    if (gbk->size() > limit) {
-      Refuse(key.name,
-             watch::Fill(Say(texts::kNameTooLong),
-                         {Named(key), std::to_string(gbk->size()), std::to_string(limit)}));
+    const session::NameCheck check = session::CheckName(utf8, limit);
+    switch (check.fault) {
+      case session::NameFault::None:
+        break;
+      case session::NameFault::ControlCharacter:
+        Refuse(key.name, watch::Fill(Say(texts::kNameHasControl), {Named(key)}));
+      case session::NameFault::NotGbk:
+        Refuse(key.name, watch::Fill(Say(texts::kNameNotGbk), {Named(key)}));
+      case session::NameFault::TooLong:
+        Refuse(key.name,
+               watch::Fill(Say(texts::kNameTooLong),
+                           {Named(key), std::to_string(check.gbk.size()), std::to_string(limit)}));
     }
     return utf8;
   }
@@ -290,8 +299,21 @@ void ReadAddresses(const FileReader& file, Profile& profile) {
     Refuse(kMaskKey.name,
            watch::Fill(Say(texts::kNotMask), {Named(kMaskKey), watch::Ipv4Text(*mask)}));
   }
+  // The address command takes only one mask on some networks; the edits hold the octets as
+  // the profile puts them there, in plain decimal.
+  const std::array<int, 4> maskOctets = OctetsOf(*mask);
+  if (const session::MaskRule* rule = session::MaskRuleFor(std::to_string(firstOctet))) {
+    const bool taken =
+        std::equal(maskOctets.begin(), maskOctets.end(), rule->mask.begin(),
+                   [](int octet, std::string_view text) { return std::to_string(octet) == text; });
+    if (!taken) {
+      Refuse(kMaskKey.name, watch::Fill(Say(texts::kMaskNotForAddress),
+                                        {Named(kMaskKey), watch::Ipv4Text(*mask),
+                                         watch::Ipv4Text(*ip), Dotted(rule->mask)}));
+    }
+  }
   profile.ip = OctetsOf(*ip);
-  profile.mask = OctetsOf(*mask);
+  profile.mask = maskOctets;
 }
 
 Profile ReadSettings(const Json& document) {
@@ -310,8 +332,8 @@ Profile ReadSettings(const Json& document) {
     Refuse("version", watch::Fill(Say(texts::kUnknownVersion), {version->dump()}));
 
   Profile profile;
-  profile.shortName = file.name(kShortNameKey, kShortNameLimit);
-  profile.longName = file.name(kLongNameKey, kLongNameLimit);
+  profile.shortName = file.name(kShortNameKey, session::kShortNameLimit);
+  profile.longName = file.name(kLongNameKey, session::kLongNameLimit);
   profile.net = file.integer(kNetKey, 0, LastPosition(session::NetAddressItems()));
   profile.subNet = file.integer(kSubNetKey, 0, LastPosition(session::PortAddressItems()));
   profile.inPorts = file.fourIntegers(kInPortsKey, LastPosition(session::PortAddressItems()));
@@ -369,7 +391,7 @@ void AddNameChange(std::vector<Change>& changes, std::string_view label,
                                               wantedBytes->end(), [](std::uint8_t a, char b) {
                                                 return a == static_cast<std::uint8_t>(b);
                                               });
-  if (!same) changes.push_back({Say(label), Quoted(text::GbkToUtf8(now)), Quoted(wanted)});
+  if (!same) changes.push_back({Say(label), Quoted(text::ShownName(now)), Quoted(wanted)});
 }
 
 // Puts `value` into a name edit as the program's own text, forgetting the bytes a name read
@@ -441,15 +463,29 @@ std::string ProfileJson(const Profile& profile) {
 
 ReadProfileResult ReadProfile(std::string_view json) {
   try {
+    // The key of the setting being read, so that a value the parser cannot take in (a number
+    // beyond any range, 1e999) is named by its field.
+    std::string key;
+    const Json::parser_callback_t followKeys = [&key](int depth, Json::parse_event_t event,
+                                                      Json& parsed) {
+      if (event == Json::parse_event_t::key && depth == 1) key = parsed.get<std::string>();
+      return true;
+    };
     Json document;
     try {
-      document = Json::parse(json);
+      document = Json::parse(json, followKeys);
     } catch (const Json::parse_error& error) {
       Refuse("", watch::Fill(Say(texts::kNotJson), {std::to_string(error.byte)}));
+    } catch (const Json::out_of_range&) {
+      if (key.empty()) Refuse("", Say(texts::kNumberTooLarge));
+      Refuse(key, watch::Fill(Say(texts::kFieldNumberTooLarge), {key}));
     }
     return {ReadSettings(document), {}};
   } catch (const Refused& refused) {
     return {std::nullopt, refused.error};
+  } catch (const Json::exception& error) {
+    // Whatever else the library finds wrong: the file is refused, never half read.
+    return {std::nullopt, {"", watch::Fill(Say(texts::kUnreadable), {error.what()})}};
   }
 }
 

@@ -17,6 +17,9 @@ inline constexpr std::string_view kDateLabel = "出厂时间";
 
 // Why a file cannot be loaded.
 inline constexpr std::string_view kNotJson = "配置文件不是有效的JSON：第 %1 个字节处出错";
+inline constexpr std::string_view kNumberTooLarge = "配置文件中有超出范围的数字";
+inline constexpr std::string_view kFieldNumberTooLarge = "配置文件中“%1”的数字超出范围";
+inline constexpr std::string_view kUnreadable = "配置文件无法读取（%1）";
 inline constexpr std::string_view kNotObject = "配置文件的内容应为一个 { } 对象";
 inline constexpr std::string_view kNotProfile =
     "这不是控制器配置文件：“format”应为“artnet-setup profile”";
@@ -29,6 +32,7 @@ inline constexpr std::string_view kNotText = "%1应为文字";
 inline constexpr std::string_view kNotInteger = "%1应为整数";
 inline constexpr std::string_view kNotFourIntegers = "%1应为4个整数的列表";
 inline constexpr std::string_view kNameNotGbk = "%1含有GBK无法表示的字符";
+inline constexpr std::string_view kNameHasControl = "%1含有控制字符（如换行），名称中不能有";
 inline constexpr std::string_view kNameTooLong = "%1为 %2 个字节(GBK)，最多 %3 个";
 inline constexpr std::string_view kOutOfRange = "%1为 %2，超出范围 %3--%4";
 inline constexpr std::string_view kUnknownChip = "%1为 %2，不是芯片列表中的代码";
@@ -36,6 +40,7 @@ inline constexpr std::string_view kUnknownRate = "%1为 %2，刷新率只能是 
 inline constexpr std::string_view kNotAddress = "%1应为“192.168.1.100”这样的四段地址";
 inline constexpr std::string_view kFirstOctet = "%1为 %2，第一段应在 %3--%4 之间";
 inline constexpr std::string_view kNotMask = "%1为 %2，不是有效的子网掩码";
+inline constexpr std::string_view kMaskNotForAddress = "%1为 %2，地址 %3 的掩码只能是 %4";
 inline constexpr std::string_view kWithoutOther = "有%1却缺少%2，两者须同时给出";
 inline constexpr std::string_view kListSeparator = "、";
 

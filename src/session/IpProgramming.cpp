@@ -3,12 +3,14 @@
 #include "session/DestinationRules.h"
 #include "session/MainSession.h"
 #include "session/OctetRules.h"
+#include "session/SettingRules.h"
 #include "session/Texts.h"
 
 namespace session {
 namespace {
 
-bool MaskTextsAre(const std::array<EditModel*, 4>& mask, const std::array<const char*, 4>& texts) {
+bool MaskTextsAre(const std::array<EditModel*, 4>& mask,
+                  const std::array<std::string_view, 4>& texts) {
   for (std::size_t i = 0; i < 4; ++i) {
     if (mask[i]->text != texts[i]) return false;
   }
@@ -64,12 +66,9 @@ void MainSession::IP_Set2x_ButtonClick() {
 void MainSession::SetIP_KeyClick() {
   // The mask rules compare texts: they apply only to a first octet written "2" or "192".
   const auto mask = panel.maskOctets();
-  if (panel.IP_0.text == "2" && !MaskTextsAre(mask, {"255", "0", "0", "0"})) {
-    operator_.tell(texts::kMaskFor2Network, texts::kSettingError);
-    return;
-  }
-  if (panel.IP_0.text == "192" && !MaskTextsAre(mask, {"255", "255", "255", "0"})) {
-    operator_.tell(texts::kMaskFor192Network, texts::kSettingError);
+  if (const MaskRule* rule = MaskRuleFor(panel.IP_0.text);
+      rule && !MaskTextsAre(mask, rule->mask)) {
+    operator_.tell(rule->message, texts::kSettingError);
     return;
   }
   if (state.linkState != LinkState::TrafficSeen) {

@@ -1,6 +1,7 @@
 #include "session/DestinationRules.h"
 #include "session/ListContents.h"
 #include "session/MainSession.h"
+#include "session/SettingRules.h"
 #include "session/Texts.h"
 #include "text/Gbk.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 using artnet::PollReplyBuffer;
 
-constexpr std::size_t kLongNameLimit = 64;
-constexpr std::size_t kShortNameLimit = 18;
 // A refresh rate outside this range is not believed; the box then shows the usual 40.
 constexpr int kLowestRefreshShown = 5;
 constexpr int kHighestRefreshShown = 45;
@@ -39,19 +38,31 @@ void MainSession::Edit_LongNameChange() {
 bool MainSession::NameFits(const EditModel& name, std::size_t limit, std::string_view tooLong,
                            std::string& gbk) {
   // A name read from the controller and left as it was goes back as the bytes it came as,
-  // even when they are not valid GBK and its text could not be encoded.
-  const std::string* untouched = name.untouchedBytes();
-  const auto encoded = untouched ? std::optional(*untouched) : text::Utf8ToGbk(name.text);
-  if (!encoded) {
-    operator_.tell(texts::kNameNotGbk, texts::kHint);
-    return false;
+  // even when they are not valid GBK and its text could not be encoded: it is no change.
+  if (const std::string* untouched = name.untouchedBytes()) {
+    if (untouched->size() > limit) {
+      operator_.tell(tooLong, texts::kHint);
+      return false;
+    }
+    gbk = *untouched;
+    return true;
   }
-  if (encoded->size() > limit) {
-    operator_.tell(tooLong, texts::kHint);
-    return false;
+  NameCheck check = CheckName(name.text, limit);
+  switch (check.fault) {
+    case NameFault::None:
+      gbk = std::move(check.gbk);
+      return true;
+    case NameFault::ControlCharacter:
+      operator_.tell(texts::kNameHasControl, texts::kHint);
+      return false;
+    case NameFault::NotGbk:
+      operator_.tell(texts::kNameNotGbk, texts::kHint);
+      return false;
+    case NameFault::TooLong:
+      operator_.tell(tooLong, texts::kHint);
+      return false;
   }
-  gbk = *encoded;
-  return true;
+  return false;
 }
 
 void MainSession::btnWriteBytesClick() {

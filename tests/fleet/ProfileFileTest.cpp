@@ -171,6 +171,23 @@ TEST(ProfileFileTest, AFileThatCannotBeSentIsRefusedWithItsFieldNamed) {
       {"empty mask", File({{"ip", R"("192.168.1.100")"}, {"mask", R"("0.0.0.0")"}}), "mask",
        "“mask”（子网掩码）为 0.0.0.0，不是有效的子网掩码"},
       {"serial as number", File({{"serial", "12345"}}), "serial", "“serial”（序列号）应为文字"},
+      // Numbers the parser cannot hold, named by their field where there is one.
+      {"a number beyond any range", "1e999", "", "配置文件中有超出范围的数字"},
+      {"Net beyond any range", R"({"format": "artnet-setup profile", "version": 1, "net": 1e400})",
+       "net", "配置文件中“net”的数字超出范围"},
+      {"a port beyond any range", File({{"inPorts", "[4, 5, 6, -1e400]"}}), "inPorts",
+       "配置文件中“inPorts”的数字超出范围"},
+      // What the commands would refuse is refused here, before anything is sent.
+      {"short name with a zero", File({{"shortName", R"("Stage\u00007")"}}), "shortName",
+       "“shortName”（短名称）含有控制字符（如换行），名称中不能有"},
+      {"long name with a line feed", File({{"longName", R"("X\n2026-12-13 09:59:59")"}}),
+       "longName", "“longName”（长名称）含有控制字符（如换行），名称中不能有"},
+      {"192 address with a mask the address command refuses",
+       File({{"ip", R"("192.168.1.120")"}, {"mask", R"("255.255.0.0")"}}), "mask",
+       "“mask”（子网掩码）为 255.255.0.0，地址 192.168.1.120 的掩码只能是 255.255.255.0"},
+      {"2.x address with a mask the address command refuses",
+       File({{"ip", R"("2.0.0.50")"}, {"mask", R"("255.255.0.0")"}}), "mask",
+       "“mask”（子网掩码）为 255.255.0.0，地址 2.0.0.50 的掩码只能是 255.0.0.0"},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.name);

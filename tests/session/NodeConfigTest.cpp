@@ -111,7 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"CharacterGbkCannotHoldInTheShortName", "L", "Stage \xF0\x9F\x98\x80", false,
                  " 名称含有GBK无法表示的字符！ ", "1", "7"},
         NameCase{"CharacterGbkCannotHoldInTheLongName", "Stage \xF0\x9F\x98\x80", "A", false,
-                 " 名称含有GBK无法表示的字符！ ", "7", "1"}),
+                 " 名称含有GBK无法表示的字符！ ", "7", "1"},
+        // A zero would cut the name short on the wire, a line feed break every line it is
+        // shown on.
+        NameCase{"ZeroInTheShortName", "L", std::string("Stage\0 7", 7), false,
+                 " 名称含有控制字符（如换行）！ ", "1", "7"},
+        NameCase{"LineFeedInTheLongName", "Stage\n7", "A", false, " 名称含有控制字符（如换行）！ ",
+                 "7", "1"}),
     [](const ::testing::TestParamInfo<NameCase>& param) { return param.param.name; });
 
 TEST_F(NodeConfigTest, RefusedShortNameLeavesTheEarlierFieldsForTheNextCommand) {
