@@ -14,13 +14,12 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <stop_token>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "files/SmallFile.h"
 #include "support/ChildProcess.h"
+#include "support/FifoRelease.h"
 
 namespace files {
 
@@ -89,24 +88,6 @@ struct ReadCase {
   std::pair<std::string, Expected> (*make)(Scene& scene);
 };
 
-// Reads `path`. A reader stuck opening a FIFO, waiting for a writer, is let go after a
-// while by a writer that comes and goes: the test then fails rather than hangs.
-files::SmallFile ReadLettingGoOfAFifo(const std::string& path) {
-  std::jthread writer([&path](const std::stop_token& read) {
-    const auto end = std::chrono::steady_clock::now() + 3s;
-    while (!read.stop_requested() && std::chrono::steady_clock::now() < end)
-      std::this_thread::sleep_for(10ms);
-    struct stat status {};
-    if (read.stop_requested() || lstat(path.c_str(), &status) != 0 || !S_ISFIFO(status.st_mode))
-      return;
-    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) close(fd);
-  });
-  files::SmallFile read = ReadSmallFile(path);
-  writer.request_stop();
-  return read;
-}
-
 void PrintTo(const ReadCase& tested, std::ostream* out) {
   *out << tested.name;
 }
@@ -119,7 +100,11 @@ class SmallFileRead : public testing::TestWithParam<ReadCase> {
 TEST_P(SmallFileRead, ReadsOnlyASmallRegularFileAndNeverWaits) {
   const auto [path, expected] = GetParam().make(scene);
   const auto start = std::chrono::steady_clock::now();
-  const files::SmallFile read = ReadLettingGoOfAFifo(path);
+  // A reader that waits for a FIFO's writer is let go after 3 s, to fail on the time.
+  const files::SmallFile read = [&path] {
+    const testing_support::FifoRelease release(path, 3s);
+    return ReadSmallFile(path);
+  }();
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
   EXPECT_EQ(read.contents, expected.contents);
   if (!expected.contents) {
