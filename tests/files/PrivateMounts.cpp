@@ -1,6 +1,8 @@
 #include "files/PrivateMounts.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,18 +17,16 @@ extern char** environ;
 namespace files_test {
 namespace {
 
-// Set for the re-executed program: the mount namespace it was started from.
+// Set for the re-executed program: a descriptor, left open across the execs, of the
+// mount namespace it was started from. A descriptor, not a name: a variable set by
+// mistake cannot pass for one.
 constexpr char kStartedFrom[] = "FILES_TEST_MOUNTS_FROM";
+constexpr char kMountNamespace[] = "/proc/self/ns/mnt";
 
-std::string Link(const char* path) {
+std::string SelfPath() {
   std::vector<char> target(4096);
-  const ssize_t length = readlink(path, target.data(), target.size() - 1);
+  const ssize_t length = readlink("/proc/self/exe", target.data(), target.size() - 1);
   return length > 0 ? std::string(target.data(), static_cast<std::size_t>(length)) : std::string();
-}
-
-// "mnt:[4026531841]": one text per mount namespace.
-std::string MountNamespace() {
-  return Link("/proc/self/ns/mnt");
 }
 
 // Only the plain flag, as test discovery passes it: "--gtest_list_tests=0" runs the tests.
@@ -71,25 +71,28 @@ bool Succeeds(std::vector<std::string> command) {
 
 bool InPrivateMounts() {
   const char* startedFrom = std::getenv(kStartedFrom);
-  const std::string now = MountNamespace();
-  return startedFrom != nullptr && !now.empty() && now != startedFrom;
+  struct stat from {};
+  struct stat now {};
+  // A namespace is a file of the kernel's namespace file system; its inode tells it apart.
+  return startedFrom != nullptr && fstat(std::atoi(startedFrom), &from) == 0 &&
+         stat(kMountNamespace, &now) == 0 && from.st_dev == now.st_dev && from.st_ino != now.st_ino;
 }
 
 void EnterPrivateMounts(int argc, char** argv) {
   if (ListsTests(argc, argv) || InPrivateMounts()) return;
   // Started again and still in the old namespace: re-executing would never end.
   if (std::getenv(kStartedFrom) != nullptr)
-    Refuse(std::string(kStartedFrom) + " is set but the mount namespace is the same");
-  const std::string self = Link("/proc/self/exe");
-  const std::string from = MountNamespace();
-  if (self.empty() || from.empty()) Refuse("cannot read /proc/self");
+    Refuse(std::string(kStartedFrom) + " is set but this is not a mount namespace of its own");
+  const std::string self = SelfPath();
+  const int from = open(kMountNamespace, O_RDONLY);
+  if (self.empty() || from < 0) Refuse("cannot read /proc/self");
   std::vector<std::string> command = UnshareCommand();
   // unshare's own failure and the tests' would look alike after the re-execution.
   std::vector<std::string> probe = command;
   probe.emplace_back("true");
   if (!Succeeds(probe)) Refuse("unshare cannot make a mount namespace here");
 
-  setenv(kStartedFrom, from.c_str(), 1);
+  setenv(kStartedFrom, std::to_string(from).c_str(), 1);
   command.push_back(self);
   command.insert(command.end(), argv + 1, argv + argc);
   const std::vector<char*> arguments = Arguments(command);
