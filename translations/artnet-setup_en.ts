@@ -883,6 +883,22 @@ Send it to all of them?
         <translation>Cannot save %1: %2</translation>
     </message>
     <message>
+        <source>这是文件夹，不是文件</source>
+        <translation>It is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>这是管道（FIFO），不是文件</source>
+        <translation>It is a FIFO (named pipe), not a file</translation>
+    </message>
+    <message>
+        <source>这是设备，不是文件</source>
+        <translation>It is a device, not a file</translation>
+    </message>
+    <message>
+        <source>这是套接字，不是文件</source>
+        <translation>It is a socket, not a file</translation>
+    </message>
+    <message>
         <source>控制器列表</source>
         <translation>Controller list</translation>
     </message>
@@ -1108,6 +1124,18 @@ Send it to all of them?
     <message>
         <source>无法读取 %1：%2</source>
         <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>无法载入 %1：%2</source>
+        <translation>Cannot load %1: %2</translation>
+    </message>
+    <message>
+        <source>文件有 %1 字节，配置文件最多 %2 字节</source>
+        <translation>The file has %1 bytes; a settings file has at most %2</translation>
+    </message>
+    <message>
+        <source>读出的内容超过 %1 字节，不会是配置文件</source>
+        <translation>More than %1 bytes were read from it; no settings file is that large</translation>
     </message>
     <message>
         <source>克隆</source>

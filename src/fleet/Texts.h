@@ -62,6 +62,10 @@ inline constexpr std::string_view kSendThem =
 inline constexpr std::string_view kProfileSaved = "已保存：%1";
 inline constexpr std::string_view kProfileNotSaved = "无法保存 %1：%2";
 inline constexpr std::string_view kProfileNotRead = "无法读取 %1：%2";
+inline constexpr std::string_view kProfileNotLoaded = "无法载入 %1：%2";
+// A file far larger than any profile, and one that gives more than that when read.
+inline constexpr std::string_view kFileTooLarge = "文件有 %1 字节，配置文件最多 %2 字节";
+inline constexpr std::string_view kFileGrew = "读出的内容超过 %1 字节，不会是配置文件";
 // The record's line when settings are cloned onto a controller.
 inline constexpr std::string_view kKindClone = "克隆";
 inline constexpr std::string_view kCloning = "设置载入控制器 %1，%2 项更改，%3 条命令";

@@ -12,11 +12,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "files/SmallFile.h"
+#include "files/WholeFile.h"
 #include "fleet/Texts.h"
 #include "ui/ControllerTableModel.h"
+#include "ui/ExceptionText.h"
+#include "ui/FileFailureText.h"
 #include "ui/Translation.h"
 #include "ui/Utf8Text.h"
-#include "ui/WholeFile.h"
 #include "watch/ControllerColumns.h"
 #include "watch/Language.h"
 #include "watch/TextFill.h"
@@ -29,6 +32,16 @@ constexpr QSize kInitialSize{1280, 360};
 // A long name may take 64 characters; the columns after it matter more than its end, which
 // the cell's tool tip shows.
 constexpr int kLongNameWidth = 200;
+
+QString NotSaved(const QString& path, const std::string& reason) {
+  return Utf8Text(
+      watch::Fill(watch::Say(fleet::texts::kProfileNotSaved), {path.toStdString(), reason}));
+}
+
+QString NotLoaded(const QString& path, const std::string& reason) {
+  return Utf8Text(
+      watch::Fill(watch::Say(fleet::texts::kProfileNotLoaded), {path.toStdString(), reason}));
+}
 
 ControllerWindow::Dialogs StandardDialogs() {
   const QString filter = Translated(fleet::texts::kProfileFiles);
@@ -127,47 +140,61 @@ void ControllerWindow::targetChosen() {
 }
 
 void ControllerWindow::saveProfile() {
-  const watch::ControllerRow* row = chosen();
-  if (row == nullptr) {
-    dialogs_.tell(*this, Translated(fleet::texts::kChooseFirst));
-    return;
+  QString path;
+  // Nothing that fails here may reach the event loop: the operator is told instead.
+  try {
+    const watch::ControllerRow* row = chosen();
+    if (row == nullptr) {
+      dialogs_.tell(*this, Translated(fleet::texts::kChooseFirst));
+      return;
+    }
+    // Taken before the dialog: replies that come in meanwhile may move the rows.
+    const std::string json =
+        fleet::ProfileJson(fleet::ProfileOf(row->reply, withAddress_->isChecked()));
+    path = dialogs_.askSavePath(*this);
+    if (path.isEmpty()) return;
+    const std::optional<files::Failure> failure =
+        files::WriteWholeFile(QFile::encodeName(path).toStdString(), json);
+    dialogs_.tell(*this, failure ? NotSaved(path, FailureReason(*failure))
+                                 : Utf8Text(watch::Fill(watch::Say(fleet::texts::kProfileSaved),
+                                                        {path.toStdString()})));
+  } catch (...) {
+    dialogs_.tell(*this, NotSaved(path, ExceptionText(std::current_exception())));
   }
-  // Taken before the dialog: replies that come in meanwhile may move the rows.
-  const std::string json =
-      fleet::ProfileJson(fleet::ProfileOf(row->reply, withAddress_->isChecked()));
-  const QString path = dialogs_.askSavePath(*this);
-  if (path.isEmpty()) return;
-  const std::optional<QString> failure = WriteWholeFile(path, json);
-  dialogs_.tell(*this, failure ? Utf8Text(watch::Fill(watch::Say(fleet::texts::kProfileNotSaved),
-                                                      {path.toStdString(), failure->toStdString()}))
-                               : Utf8Text(watch::Fill(watch::Say(fleet::texts::kProfileSaved),
-                                                      {path.toStdString()})));
 }
 
 void ControllerWindow::loadProfile() {
-  const watch::ControllerRow* chosenRow = chosen();
-  if (chosenRow == nullptr) {
-    dialogs_.tell(*this, Translated(fleet::texts::kChooseFirst));
-    return;
+  QString path;
+  // Nothing that fails here may reach the event loop: the operator is told instead.
+  try {
+    const watch::ControllerRow* chosenRow = chosen();
+    if (chosenRow == nullptr) {
+      dialogs_.tell(*this, Translated(fleet::texts::kChooseFirst));
+      return;
+    }
+    const watch::ControllerRow row = *chosenRow;
+    path = dialogs_.askOpenPath(*this);
+    if (path.isEmpty()) return;
+    const files::SmallFile file = files::ReadSmallFile(QFile::encodeName(path).toStdString());
+    if (!file.contents) {
+      dialogs_.tell(*this,
+                    Utf8Text(watch::Fill(watch::Say(fleet::texts::kProfileNotRead),
+                                         {path.toStdString(), FailureReason(file.failure)})));
+      return;
+    }
+    const fleet::ReadProfileResult read = fleet::ReadProfile(*file.contents);
+    if (!read.profile) {
+      dialogs_.tell(*this, NotLoaded(path, read.error.message));
+      return;
+    }
+    offerClone(*read.profile, row);
+  } catch (...) {
+    dialogs_.tell(*this, NotLoaded(path, ExceptionText(std::current_exception())));
   }
-  const watch::ControllerRow row = *chosenRow;
-  const QString path = dialogs_.askOpenPath(*this);
-  if (path.isEmpty()) return;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    dialogs_.tell(*this,
-                  Utf8Text(watch::Fill(watch::Say(fleet::texts::kProfileNotRead),
-                                       {path.toStdString(), file.errorString().toStdString()})));
-    return;
-  }
-  const QByteArray contents = file.readAll();
-  const fleet::ReadProfileResult read = fleet::ReadProfile(
-      std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
-  if (!read.profile) {
-    dialogs_.tell(*this, Utf8Text(read.error.message));
-    return;
-  }
-  const std::vector<fleet::Change> changes = fleet::ChangesFor(*read.profile, row.reply);
+}
+
+void ControllerWindow::offerClone(const fleet::Profile& profile, const watch::ControllerRow& row) {
+  const std::vector<fleet::Change> changes = fleet::ChangesFor(profile, row.reply);
   const std::string controller = row.identity.shown();
   if (changes.empty()) {
     dialogs_.tell(*this,
@@ -182,7 +209,7 @@ void ControllerWindow::loadProfile() {
         .append("\n");
   question.append("\n").append(watch::Say(fleet::texts::kSendThem));
   if (!dialogs_.confirm(*this, Utf8Text(question))) return;
-  actions_.clone(*read.profile, row);
+  actions_.clone(profile, row);
 }
 
 }  // namespace ui

@@ -50,6 +50,9 @@ class ControllerWindow final : public QWidget {
   void targetChosen();
   void saveProfile();
   void loadProfile();
+  // Shows what loading `profile` would change on `row`'s controller and, once the
+  // operator agrees, clones it there.
+  void offerClone(const fleet::Profile& profile, const watch::ControllerRow& row);
 
   watch::SessionWatch& watch_;
   Actions actions_;

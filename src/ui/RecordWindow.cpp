@@ -1,15 +1,18 @@
 #include "ui/RecordWindow.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "files/WholeFile.h"
 #include "ui/Colours.h"
+#include "ui/ExceptionText.h"
+#include "ui/FileFailureText.h"
 #include "ui/Translation.h"
 #include "ui/Utf8Text.h"
-#include "ui/WholeFile.h"
 #include "watch/Language.h"
 #include "watch/TextFill.h"
 #include "watch/Texts.h"
@@ -24,6 +27,10 @@ QString AskWithDialog(QWidget& parent) {
   return QFileDialog::getSaveFileName(
       &parent, Translated(watch::texts::kSaveRecord), Translated(watch::texts::kDefaultRecordFile),
       Translated(watch::texts::kTextFiles) + ";;" + Translated(watch::texts::kCsvFiles));
+}
+
+QString NotSaved(const QString& path, const std::string& reason) {
+  return Utf8Text(watch::Fill(watch::Say(watch::texts::kNotSaved), {path.toStdString(), reason}));
 }
 
 QPlainTextEdit* ReadOnlyText(QWidget& parent, const char* name) {
@@ -86,17 +93,23 @@ void RecordWindow::render() {
 }
 
 void RecordWindow::save() {
-  const QString path = askFile_(*this);
-  if (path.isEmpty()) return;
-  const auto& lines = watch_.record().lines();
-  const std::string contents = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
-                                   ? watch::RecordAsCsv(lines)
-                                   : watch::RecordAsText(lines);
-  const std::optional<QString> failure = WriteWholeFile(path, contents);
-  saved_->setText(
-      failure ? Utf8Text(watch::Fill(watch::Say(watch::texts::kNotSaved),
-                                     {path.toStdString(), failure->toStdString()}))
-              : Utf8Text(watch::Fill(watch::Say(watch::texts::kSavedTo), {path.toStdString()})));
+  QString path;
+  // Nothing that fails here may reach the event loop: the operator is told instead.
+  try {
+    path = askFile_(*this);
+    if (path.isEmpty()) return;
+    const auto& lines = watch_.record().lines();
+    const std::string contents = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
+                                     ? watch::RecordAsCsv(lines)
+                                     : watch::RecordAsText(lines);
+    const std::optional<files::Failure> failure =
+        files::WriteWholeFile(QFile::encodeName(path).toStdString(), contents);
+    saved_->setText(
+        failure ? NotSaved(path, FailureReason(*failure))
+                : Utf8Text(watch::Fill(watch::Say(watch::texts::kSavedTo), {path.toStdString()})));
+  } catch (...) {
+    saved_->setText(NotSaved(path, ExceptionText(std::current_exception())));
+  }
 }
 
 }  // namespace ui

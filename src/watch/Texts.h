@@ -110,6 +110,11 @@ inline constexpr std::string_view kTextFiles = "文本文件 (*.txt)";
 inline constexpr std::string_view kCsvFiles = "CSV 文件 (*.csv)";
 inline constexpr std::string_view kSavedTo = "已保存：%1";
 inline constexpr std::string_view kNotSaved = "无法保存 %1：%2";
+// Why a name cannot be written or read when it is not a file at all.
+inline constexpr std::string_view kIsFolder = "这是文件夹，不是文件";
+inline constexpr std::string_view kIsFifo = "这是管道（FIFO），不是文件";
+inline constexpr std::string_view kIsDevice = "这是设备，不是文件";
+inline constexpr std::string_view kIsSocket = "这是套接字，不是文件";
 
 // The controller list.
 inline constexpr std::string_view kListTitle = "控制器列表";

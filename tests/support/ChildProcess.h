@@ -30,6 +30,7 @@ class ChildProcess {
   // The program has closed both its outputs: it has ended, or is about to.
   bool outputClosed() const { return out_ < 0 && err_ < 0; }
 
+  pid_t pid() const { return pid_; }
   void signal(int number);
   // Waits for the program to end: its exit status (128 + the signal when a signal ended
   // it), or nothing at the timeout.

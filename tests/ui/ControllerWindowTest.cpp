@@ -1,9 +1,15 @@
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <stdexcept>
 
+#include "files/Failure.h"
+#include "support/FifoRelease.h"
 #include "ui/ControllerTableModel.h"
 #include "ui/ControllerWindow.h"
 #include "watch/ControllerColumns.h"
@@ -130,8 +136,92 @@ TEST_F(ControllerWindowTest, ProfilesAreSavedLoadedAndRefusedWithTheirMessage) {
   WriteFile(R"({"format": "artnet-setup profile", "version": 2})");
   Click("LoadProfile");
   ASSERT_EQ(told.size(), 1u);
-  EXPECT_EQ(told[0], QStringLiteral("配置文件的版本 2 无法读取，本软件只能读取版本 1"));
+  EXPECT_EQ(told[0], QStringLiteral("无法载入 ") + path +
+                         QStringLiteral("：配置文件的版本 2 无法读取，本软件只能读取版本 1"));
   EXPECT_EQ(cloned.size(), 1u);
 }
+
+// Something that fails while a profile is being loaded is told, with the file, and goes
+// no further than the window.
+TEST_F(ControllerWindowTest, AnErrorWhileLoadingIsToldWithTheFile) {
+  Choose(0);
+  Click("SaveProfile");
+  window.setDialogs(
+      {[this](QWidget&) { return path; }, [this](QWidget&) { return path; },
+       [](QWidget&, const QString&) -> bool { throw std::runtime_error("no memory left"); },
+       [this](QWidget&, const QString& message) { told.push_back(message); }});
+  told.clear();
+  Choose(1);
+  EXPECT_NO_THROW(Click("LoadProfile"));
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].toStdString(), "无法载入 " + path.toStdString() + "：no memory left");
+  EXPECT_TRUE(cloned.empty());
+}
+
+// A name chosen in the open dialog that is not a settings file: refused at once (a
+// FIFO nobody writes to, a device that never ends), naming the file and what it is;
+// nothing is asked and nothing cloned.
+struct NotAProfile {
+  const char* name;
+  // The name to choose, in `folder`, and why it is refused.
+  std::pair<QString, QString> (*make)(const QString& folder);
+};
+
+void PrintTo(const NotAProfile& tested, std::ostream* out) {
+  *out << tested.name;
+}
+
+class ControllerWindowRefusal : public ControllerWindowTest,
+                                public testing::WithParamInterface<NotAProfile> {};
+
+TEST_P(ControllerWindowRefusal, NamesTheFileAndWhatItIs) {
+  const auto [chosenPath, reason] = GetParam().make(folder.path());
+  path = chosenPath;
+  Choose(0);
+  {
+    const testing_support::FifoRelease release(QFile::encodeName(path).toStdString(), 3s);
+    Click("LoadProfile");
+  }
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].toStdString(), "无法读取 " + path.toStdString() + "：" + reason.toStdString());
+  EXPECT_TRUE(questions.empty());
+  EXPECT_TRUE(cloned.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loading, ControllerWindowRefusal,
+    testing::Values(
+        NotAProfile{"AFifo",
+                    [](const QString& folder) {
+                      const QString fifo = folder + QStringLiteral("/fifo.json");
+                      EXPECT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+                      return std::pair{fifo, QStringLiteral("这是管道（FIFO），不是文件")};
+                    }},
+        NotAProfile{
+            "DevZero",
+            [](const QString&) {
+              return std::pair{QStringLiteral("/dev/zero"), QStringLiteral("这是设备，不是文件")};
+            }},
+        NotAProfile{"AFolder",
+                    [](const QString& folder) {
+                      return std::pair{folder, QStringLiteral("这是文件夹，不是文件")};
+                    }},
+        NotAProfile{"TwoMebibytes",
+                    [](const QString& folder) {
+                      QFile file(folder + QStringLiteral("/big.json"));
+                      EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+                      file.write(QByteArray(2 * 1024 * 1024, ' '));
+                      return std::pair{
+                          file.fileName(),
+                          QStringLiteral("文件有 2097152 字节，配置文件最多 1048576 字节")};
+                    }},
+        NotAProfile{"AMissingFile",
+                    [](const QString& folder) {
+                      return std::pair{folder + QStringLiteral("/missing.json"),
+                                       QString::fromStdString(files::SystemFailure(ENOENT).reason)};
+                    }}),
+    [](const testing::TestParamInfo<NotAProfile>& tested) {
+      return std::string(tested.param.name);
+    });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <stdexcept>
 
 #include "ui/Devovuza.h"
 #include "ui/RecordStrip.h"
@@ -89,6 +90,18 @@ TEST_F(RecordWindowTest, SavesWhereTheOperatorSaysAndOnlyThen) {
 
   const QString nowhere = folder.filePath(QStringLiteral("no such folder/record.txt"));
   EXPECT_TRUE(SaveAs(window, nowhere).startsWith(QString::fromUtf8("无法保存 ") + nowhere));
+}
+
+// Something that fails while saving is shown where the result goes, and goes no further
+// than the window.
+TEST_F(RecordWindowTest, AnErrorWhileSavingIsShownNotThrown) {
+  ui::RecordWindow window(watch);
+  window.setAskFile([](QWidget&) -> QString { throw std::runtime_error("no memory left"); });
+  EXPECT_NO_THROW(Find<QPushButton>(window, "SaveRecord")->click());
+  const QString shown = Find<QLabel>(window, "SaveResult")->text();
+  EXPECT_TRUE(shown.startsWith(QString::fromUtf8("无法保存 ")) &&
+              shown.endsWith(QStringLiteral("no memory left")))
+      << shown.toStdString();
 }
 
 TEST_F(RecordWindowTest, TheStripShowsTheLatestLineAndTheFirstFinding) {
