@@ -16,6 +16,7 @@
 
 #include "net/DatagramReader.h"
 #include "net/HostLookup.h"
+#include "net/NeighbourState.h"
 #include "net/RemoteHostText.h"
 #include "net/UDPSockError.h"
 #include "net/UdpPortHolder.h"
@@ -221,11 +222,17 @@ void NMUDP::SendAnswer(std::span<const std::uint8_t> bytes) noexcept {
     ++sendCounts_.answersDropped;
     return;
   }
-  // Each answer to a host that does not answer ARP waits in the kernel for seconds, holding
-  // its share of the socket's send queue. Answers may take a quarter of the queue; the rest
-  // is kept for the program's own polls, commands and DMX.
+  // An answer to a host whose link address is not known waits in the kernel until it is,
+  // for seconds when nobody answers ARP there (a forged sender), holding its part of the
+  // socket's send queue. One to a host already asked for in vain, or still being asked for,
+  // is dropped: one answer waiting is enough. Answers to hosts not yet asked for may take a
+  // quarter of the queue; the rest is kept for the program's own polls, commands and DMX.
+  // An answer to a known host leaves at once, whatever strangers hold.
+  const Neighbour poller = NeighbourState(socket_, host.address, arrivalInterfaceIndex_);
   int queued = 0;
-  if (ioctl(socket_, SIOCOUTQ, &queued) == 0 && queued > sendQueueBytes_ / kAnswerShareOfQueue) {
+  if (poller == Neighbour::Pending ||
+      (poller == Neighbour::Unknown && ioctl(socket_, SIOCOUTQ, &queued) == 0 &&
+       queued > sendQueueBytes_ / kAnswerShareOfQueue)) {
     ++sendCounts_.answersDropped;
     return;
   }

@@ -86,9 +86,12 @@ class NMUDP final : public session::DatagramPort {
   // UDPSockError with the text that tells the operator it was not sent and why; a stream
   // datagram it does not take is dropped and counted.
   //
-  // An answer never throws and is never looked up: one to anything but a dotted address
-  // other than 0.0.0.0, one that would take the answers' queued bytes past their share of
-  // the send queue, and one the system does not take are dropped and counted.
+  // An answer goes to the sender of the datagram being delivered, from inside
+  // OnDataReceived. It never throws and is never looked up: one to anything but a dotted
+  // address other than 0.0.0.0, one to a host whose link address the system is still asking
+  // for or asked for in vain, one to a host not asked for yet that would take the answers'
+  // queued bytes past their share of the send queue, and one the system does not take are
+  // dropped and counted.
   void SendDatagram(std::span<const std::uint8_t> bytes, session::Traffic traffic) override;
 
   // The datagrams that did not go, since the endpoint was made.
