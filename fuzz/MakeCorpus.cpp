@@ -1,10 +1,12 @@
 // Writes the seed corpora of the fuzz targets: real datagrams from the program's packet
-// writers and from the simulated controller for the dispatcher, destination texts for the
-// host text reader, controller names for the GBK decoder. A fuzzer that starts from real
-// packets reaches the handlers behind the ID and OpCode checks at once instead of having to
-// guess its way there.
+// writers and from the simulated controller for the dispatcher and for the simulated
+// controller itself, destination texts for the host text reader, controller names for the
+// GBK decoder, profile files written by the program's own writer (and some a person might
+// break), artnet-node-sim command lines, and socket tables as the kernel writes them. A
+// fuzzer that starts from real input reaches the code behind the first checks at once
+// instead of having to guess its way there.
 //
-//   make_fuzz_corpus DIR    writes DIR/dispatch, DIR/remote_host and DIR/gbk
+//   make_fuzz_corpus DIR    writes DIR/TARGET for every target
 //
 // Files of the same name are overwritten; other files (kept crash inputs) stay.
 #include <array>
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -20,11 +23,13 @@
 #include <utility>
 #include <vector>
 
+#include "ControllerInput.h"
 #include "artnet/ArtPollPacket.h"
 #include "artnet/ConfigPacket.h"
 #include "artnet/DmxPacket.h"
 #include "artnet/IpProgPacket.h"
 #include "artnet/PollReplyBuffer.h"
+#include "fleet/Profile.h"
 #include "sim/Controller.h"
 #include "text/Gbk.h"
 
@@ -50,19 +55,24 @@ void WriteText(const fs::path& file, std::string_view text) {
   Write(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-class DispatchSeeds {
- public:
-  explicit DispatchSeeds(fs::path dir) : dir_(std::move(dir)) {}
+// The datagrams the seeds are made of, each with its name and the dispatcher target's
+// first byte.
+struct NamedDatagram {
+  std::string name;
+  Bytes bytes;
+  std::uint8_t control;
+};
 
+class SeedDatagrams {
+ public:
   void add(const std::string& name, std::span<const std::uint8_t> datagram,
            std::uint8_t control = kFromController) {
-    Bytes seed{control};
-    seed.insert(seed.end(), datagram.begin(), datagram.end());
-    Write(dir_ / (name + ".bin"), seed);
+    all_.push_back({name, Bytes(datagram.begin(), datagram.end()), control});
   }
+  const std::vector<NamedDatagram>& all() const { return all_; }
 
  private:
-  fs::path dir_;
+  std::vector<NamedDatagram> all_;
 };
 
 Bytes Gbk(std::string_view utf8) {
@@ -75,7 +85,7 @@ Bytes ReplyOf(const sim::ControllerOptions& options) {
   return sim::Controller(options).pollReply();
 }
 
-void WriteControllerReplies(DispatchSeeds& seeds) {
+void WriteControllerReplies(SeedDatagrams& seeds) {
   sim::ControllerOptions korva;
   seeds.add("pollreply-korva", ReplyOf(korva));
   sim::ControllerOptions legacy;
@@ -93,7 +103,7 @@ void WriteControllerReplies(DispatchSeeds& seeds) {
   seeds.add("pollreply-server-mode", ReplyOf(server));
 }
 
-void WriteDmxFrames(DispatchSeeds& seeds) {
+void WriteDmxFrames(SeedDatagrams& seeds) {
   using artnet::DmxPacket;
   std::array<std::uint8_t, 512> levels{};
   for (std::size_t i = 0; i < levels.size(); ++i)
@@ -121,7 +131,7 @@ void WriteDmxFrames(DispatchSeeds& seeds) {
   seeds.add("artdmx-server-port2", round[1].bytes);
 }
 
-void WriteCommands(DispatchSeeds& seeds) {
+void WriteCommands(SeedDatagrams& seeds) {
   // One image for every command, as in the program: each leaves its bytes to the next.
   artnet::ConfigPacket command;
   command.writeNodeConfigAddresses(0, {0, 1, 2, 3}, {4, 5, 6, 7}, 1);
@@ -147,7 +157,7 @@ void WriteCommands(DispatchSeeds& seeds) {
   seeds.add("ipprog-factory-reset", ipProg.bytes());
 }
 
-void WriteDhcpReplies(DispatchSeeds& seeds) {
+void WriteDhcpReplies(SeedDatagrams& seeds) {
   artnet::ConfigPacket query;
   query.writeDhcpQuery(false, false);
   for (const bool asF800 : {false, true}) {
@@ -160,8 +170,8 @@ void WriteDhcpReplies(DispatchSeeds& seeds) {
   }
 }
 
-void WriteDispatchSeeds(const fs::path& dir) {
-  DispatchSeeds seeds(dir);
+SeedDatagrams AllDatagrams() {
+  SeedDatagrams seeds;
   artnet::ArtPollPacket poll;
   poll.fill();
   seeds.add("artpoll", poll.bytes());
@@ -172,6 +182,73 @@ void WriteDispatchSeeds(const fs::path& dir) {
   WriteDmxFrames(seeds);
   WriteCommands(seeds);
   WriteDhcpReplies(seeds);
+  return seeds;
+}
+
+void WriteDispatchSeeds(const fs::path& dir, const SeedDatagrams& datagrams) {
+  for (const NamedDatagram& datagram : datagrams.all()) {
+    Bytes seed{datagram.control};
+    seed.insert(seed.end(), datagram.bytes.begin(), datagram.bytes.end());
+    Write(dir / (datagram.name + ".bin"), seed);
+  }
+}
+
+// The simulated controller target: a setup byte, then records of a sender, a wait and a
+// datagram (ControllerInput.h).
+class ControllerSeed {
+ public:
+  explicit ControllerSeed(std::uint8_t setup) : bytes_{setup} {}
+  ControllerSeed& then(std::span<const std::uint8_t> datagram, std::size_t sender = 0,
+                       int steps = 0) {
+    controller_input::AppendRecord(bytes_, controller_input::Control(sender, steps), datagram);
+    return *this;
+  }
+  const Bytes& bytes() const { return bytes_; }
+
+ private:
+  Bytes bytes_;
+};
+
+void WriteControllerSeeds(const fs::path& dir, const SeedDatagrams& datagrams) {
+  constexpr std::uint8_t kNodeMode = 0x00;
+  constexpr std::uint8_t kServerMode = 0x01;
+  constexpr std::uint8_t kTwoPortsAnswerDhcpAsF800 = 0x18;
+  constexpr std::uint8_t kStoresNotAll = 0x80;
+  // Long enough for a restart to end: the controller answers the poll after it.
+  constexpr int kRestart = 63;
+  artnet::ArtPollPacket poll;
+  poll.fill();
+  // Every datagram the program or a controller sends, then a poll once a restart is over.
+  for (const NamedDatagram& datagram : datagrams.all()) {
+    Write(dir / (datagram.name + ".bin"),
+          ControllerSeed(kNodeMode).then(datagram.bytes).then(poll.bytes(), 0, kRestart).bytes());
+  }
+  const auto commandNamed = [&](std::string_view name) {
+    for (const NamedDatagram& datagram : datagrams.all()) {
+      if (datagram.name == name) return datagram.bytes;
+    }
+    throw std::runtime_error("no datagram " + std::string(name));
+  };
+  // A controller in server mode sends its pattern as the clock moves on.
+  Write(dir / "server-pattern.bin", ControllerSeed(kServerMode)
+                                        .then(poll.bytes(), 1, 1)
+                                        .then(poll.bytes(), 2, 1)
+                                        .then(commandNamed("cmd-work-mode"), 0, 1)
+                                        .then(poll.bytes(), 0, kRestart)
+                                        .bytes());
+  Write(dir / "dhcp-query-two-ports.bin", ControllerSeed(kTwoPortsAnswerDhcpAsF800)
+                                              .then(commandNamed("cmd-dhcp-query"), 2)
+                                              .then(commandNamed("cmd-dhcp-set"), 2)
+                                              .then(commandNamed("cmd-dhcp-query"), 2, kRestart)
+                                              .bytes());
+  Write(dir / "commands-while-restarting.bin",
+        ControllerSeed(kStoresNotAll)
+            .then(commandNamed("cmd-node-config"))
+            .then(commandNamed("ipprog-program"), 1, 10)
+            .then(commandNamed("ipprog-program"), 1, kRestart)
+            .then(commandNamed("ipprog-factory-reset"), 3, kRestart)
+            .then(poll.bytes(), 0, kRestart)
+            .bytes());
 }
 
 // Only this many characters of a destination text count.
@@ -228,6 +305,157 @@ void WriteGbkSeeds(const fs::path& dir) {
     Write(dir / (std::string(name) + ".gbk"), bytes);
 }
 
+// The reply of a controller once it has taken `commands`, each after the restart the one
+// before caused.
+Bytes ReplyAfter(const sim::ControllerOptions& options, std::initializer_list<Bytes> commands) {
+  sim::Controller controller(options);
+  sim::TimePoint now{};
+  for (const Bytes& command : commands) {
+    controller.receive(command, {192, 168, 1, 88}, now);
+    now += controller.options().restartTime;
+  }
+  return controller.pollReply();
+}
+
+Bytes BytesOf(std::span<const std::uint8_t> image) {
+  return Bytes(image.begin(), image.end());
+}
+
+void WriteProfileSeeds(const fs::path& dir) {
+  const Bytes factoryReply = ReplyOf(sim::ControllerOptions{});
+
+  artnet::ConfigPacket command;
+  command.writeNodeConfigAddresses(5, {4, 5, 6, 7}, {8, 9, 10, 11}, 3);
+  command.writeLongName(Gbk("二楼 舞台左侧 像素灯带"));
+  command.writeShortName(Gbk("舞台左侧"));
+  command.writeNodeConfigStamp(artnet::LocalTime{2024, 3, 9, 18, 30, 5});
+  const Bytes names = BytesOf(command.bytes());
+  command.writeWorkMode(0x65, 35, 2);
+  const Bytes mode = BytesOf(command.bytes());
+  sim::ControllerOptions onTwo;
+  onTwo.ip = {2, 0, 0, 50};
+  onTwo.mask = {255, 0, 0, 0};
+  onTwo.ports = 2;
+  const Bytes configuredReply = ReplyAfter(onTwo, {names, mode});
+
+  sim::ControllerOptions server;
+  server.workMode = 1;
+  server.ip = {10, 0, 0, 7};
+  server.mask = {255, 0, 0, 0};
+  server.shortName = Gbk("大厅");
+  server.tag = sim::Tag::Unknown;
+  const Bytes serverReply = ReplyOf(server);
+
+  const std::string good = fleet::ProfileJson(fleet::ProfileOf(configuredReply, false));
+  const std::pair<const char*, std::string> written[] = {
+      {"factory", fleet::ProfileJson(fleet::ProfileOf(factoryReply, false))},
+      {"factory-with-address", fleet::ProfileJson(fleet::ProfileOf(factoryReply, true))},
+      {"configured", good},
+      {"configured-with-address", fleet::ProfileJson(fleet::ProfileOf(configuredReply, true))},
+      {"other-maker-server-with-address", fleet::ProfileJson(fleet::ProfileOf(serverReply, true))},
+  };
+  for (const auto& [name, text] : written)
+    WriteText(dir / (std::string(name) + ".json"), text);
+
+  // Files a person broke: the good one with the value of one field replaced by a text (that
+  // may add fields after it).
+  const auto with = [&good](std::string_view field, std::string_view value) {
+    const std::string key = "\"" + std::string(field) + "\": ";
+    const std::size_t at = good.find(key);
+    if (at == std::string::npos) throw std::runtime_error("no field " + std::string(field));
+    const std::size_t from = at + key.size();
+    const std::size_t end =
+        good.find_first_of(",\n", good[from] == '[' ? good.find(']', from) : from);
+    return good.substr(0, from) + std::string(value) + good.substr(end);
+  };
+  const std::string deep = std::string(400, '[') + std::string(400, ']');
+  const std::pair<const char*, std::string> broken[] = {
+      {"number-too-large", with("net", "1e999")},
+      {"integer-beyond-64-bits", with("subNet", "18446744073709551616")},
+      {"fraction", with("workMode", "2.5")},
+      {"negative", with("inPorts", "[0, -1, 2, 3]")},
+      {"deep-nesting", with("shortName", deep)},
+      {"text-for-number", with("net", "\"5\"")},
+      {"text-for-list", with("outPorts", "\"8,9,10,11\"")},
+      {"three-ports", with("inPorts", "[4, 5, 6]")},
+      {"number-for-text", with("longName", "42")},
+      {"not-gbk", with("shortName", "\"\\ud83d\\ude00\"")},
+      {"name-too-long", with("shortName", "\"" + std::string(19, 'N') + "\"")},
+      {"unknown-chip", with("pixelIc", "7")},
+      {"unknown-rate", with("refreshHz", "41")},
+      {"unknown-version", with("version", "2")},
+      {"address-without-mask", with("serial", "\"\", \"ip\": \"2.0.0.51\"")},
+      {"mask-not-a-mask", with("serial", "\"\", \"ip\": \"2.0.0.51\", \"mask\": \"255.0.255.0\"")},
+      {"duplicate-key", with("net", "5, \"net\": 6")},
+      {"byte-order-mark", "\xEF\xBB\xBF" + good},
+      {"cut-short", good.substr(0, good.size() / 2)},
+      {"not-an-object", "[" + good + "]"},
+  };
+  for (const auto& [name, text] : broken)
+    WriteText(dir / (std::string(name) + ".json"), text);
+}
+
+// artnet-node-sim's arguments, joined by zero bytes as the target splits them.
+void WriteNodeSimOptionsSeeds(const fs::path& dir) {
+  const std::pair<const char*, std::vector<std::string>> seeds[] = {
+      {"none", {}},
+      {"help", {"--help"}},
+      {"at", {"--at", "192.168.1.100"}},
+      {"two-with-prefix", {"--at=10.0.0.7/8", "--at=10.0.0.8/8", "--serial", "00012345"}},
+      {"mask", {"--mask", "255.0.0.0", "--at", "2.0.0.100"}},
+      {"identity", {"--tag", "100001", "--firmware", "4.37", "--date", "2023-03"}},
+      {"model", {"--ports=2", "--mode", "server", "--restart-ms", "500"}},
+      {"dhcp-and-factory", {"--dhcp-reply", "0xF800", "--factory", "192.168.1.100/24"}},
+      {"ignore-and-log",
+       {"--ignore", "ip", "--ignore=short-name", "--quiet", "--log-json", "/tmp/nodesim.json"}},
+      {"serials-run-out", {"--serial", "99999999", "--at", "1.2.3.4", "--at", "1.2.3.5"}},
+      {"broadcast-address", {"--at", "192.168.1.255/24"}},
+      {"value-missing", {"--at"}},
+      {"unknown", {"--bogus"}},
+  };
+  for (const auto& [name, arguments] : seeds) {
+    std::string joined;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+      if (i > 0) joined += '\0';
+      joined += arguments[i];
+    }
+    WriteText(dir / (std::string(name) + ".args"), joined);
+  }
+}
+
+// Socket tables as the kernel writes /proc/net/udp and /proc/net/udp6.
+void WriteUdpHolderSeeds(const fs::path& dir) {
+  const std::string titles4 =
+      "   sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  "
+      "timeout inode ref pointer drops\n";
+  const std::string titles6 =
+      "  sl  local_address                         remote_address                        st "
+      "tx_queue rx_queue tr tm->when retrnsmt   uid  timeout inode ref pointer drops\n";
+  const auto line4 = [](std::string_view hexPort, std::string_view inode) {
+    return "  481: 00000000:" + std::string(hexPort) +
+           " 00000000:0000 07 00000000:00000000 00:00000000 00000000     0        0 " +
+           std::string(inode) + " 2 0000000000000000 0\n";
+  };
+  const auto line6 = [](std::string_view hexPort, std::string_view inode) {
+    return "  481: 00000000000000000000000000000000:" + std::string(hexPort) +
+           " 00000000000000000000000000000000:0000 07 00000000:00000000 00:00000000 00000000  "
+           "1000        0 " +
+           std::string(inode) + " 2 0000000000000000 0\n";
+  };
+  const std::pair<const char*, std::string> seeds[] = {
+      {"held", titles4 + line4("14E9", "1111") + line4("1936", "5555")},
+      {"held-ipv6", titles6 + line6("1936", "5555")},
+      {"held-by-first-process", titles4 + line4("1936", "100")},
+      {"owner-not-visible", titles4 + line4("1936", "9999")},
+      {"free", titles4 + line4("14E9", "1111")},
+      {"similar-ports", titles4 + line4("19360", "5555") + line4("0936", "5555")},
+      {"inode-zero", titles4 + line4("1936", "0")},
+      {"malformed", titles4 + "garbage\n  1: 00000000 00000000:0000\n" + line4("1936", "5555")},
+  };
+  for (const auto& [name, text] : seeds)
+    WriteText(dir / (std::string(name) + ".txt"), text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -237,11 +465,17 @@ int main(int argc, char** argv) {
   }
   try {
     const fs::path root(argv[1]);
-    for (const char* target : {"dispatch", "remote_host", "gbk"})
+    for (const char* target : {"dispatch", "remote_host", "gbk", "profile", "nodesim_options",
+                               "controller", "udp_holder"})
       fs::create_directories(root / target);
-    WriteDispatchSeeds(root / "dispatch");
+    const SeedDatagrams datagrams = AllDatagrams();
+    WriteDispatchSeeds(root / "dispatch", datagrams);
     WriteRemoteHostSeeds(root / "remote_host");
     WriteGbkSeeds(root / "gbk");
+    WriteProfileSeeds(root / "profile");
+    WriteNodeSimOptionsSeeds(root / "nodesim_options");
+    WriteControllerSeeds(root / "controller", datagrams);
+    WriteUdpHolderSeeds(root / "udp_holder");
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the project twice (optimised, and with AddressSanitizer
 # and UndefinedBehaviorSanitizer) and runs every test of both builds; then feeds the parsers
-# of what comes from outside (the receive dispatcher, the destination text, the GBK decoder)
+# of what comes from outside (the receive dispatcher, the destination text, the GBK decoder,
+# the settings profile reader with the clone of what it accepts, artnet-node-sim's command
+# line, the simulated controller's receive path, the reader of the kernel's socket table)
 # arbitrary input for a while (libFuzzer, with both sanitizers); last builds the Debian
-# package as a packager would and checks it.
+# package as a packager would and checks it. scripts/fuzz.sh fuzzes them for longer.
 #
 # The tests run inside a private network namespace: nothing they send can leave this
 # machine. The tests that need a network build their own lab inside it (tools/netlab).
@@ -34,19 +36,22 @@ trap 'rm -rf "$scratch"' EXIT
 # Each target starts from the seeds in fuzz/corpus/TARGET. libFuzzer writes the inputs it
 # finds into the first folder it is given: that is an empty scratch folder, so the seeds in
 # the repository stay as they are. An input that fails is kept as build/fuzz/TARGET-crash-*.
+source scripts/fuzz-targets.sh
 fuzz() {
-  local target="$1" seconds="$2" max_len="$3"
+  local target="$1" seconds="$2"
   echo "== fuzzing $target for $seconds s"
   mkdir "$scratch/$target"
   scripts/in-private-netns.sh "build/fuzz/fuzz/${target}_fuzz" -max_total_time="$seconds" \
-    -max_len="$max_len" -print_final_stats=1 -artifact_prefix="build/fuzz/$target-" \
-    "$scratch/$target" "fuzz/corpus/$target"
+    -max_len="$(fuzz_max_len "$target")" -print_final_stats=1 \
+    -artifact_prefix="build/fuzz/$target-" "$scratch/$target" "fuzz/corpus/$target"
 }
-# Longest inputs: datagrams up to 600 bytes (an ArtDmx has 530), destination texts past
-# their 127 counted characters, names up to twice the long name's 64 bytes.
-fuzz dispatch 30 600
-fuzz remote_host 10 300
-fuzz gbk 10 128
+fuzz dispatch 30
+fuzz remote_host 10
+fuzz gbk 10
+fuzz profile 12
+fuzz controller 12
+fuzz nodesim_options 8
+fuzz udp_holder 8
 
 # The plain Release build a packager runs, as the Debian package: it must build without a
 # warning, and the package must pass the packagers' own checks.

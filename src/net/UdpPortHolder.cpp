@@ -20,29 +20,12 @@ bool ParseNumber(std::string_view text, Number& value, int base = 10) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-// Adds the inodes of the sockets in one kernel table (net/udp or net/udp6) whose local
-// port is `port`. A line reads
-//   "sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid timeout
-//    inode ...", with the local address as "<hex address>:<hex port>".
-void CollectSocketInodes(const fs::path& table, int port, std::set<std::string>& inodes) {
-  std::ifstream file(table);
-  std::string line;
-  std::getline(file, line);  // column titles
-  while (std::getline(file, line)) {
-    std::istringstream fields(line);
-    std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
-    if (!(fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >>
-          timeout >> inode)) {
-      continue;
-    }
-    const std::size_t colon = local.rfind(':');
-    int localPort = -1;
-    if (colon != std::string::npos &&
-        ParseNumber(std::string_view(local).substr(colon + 1), localPort, 16) &&
-        localPort == port && inode != "0") {
-      inodes.insert(inode);
-    }
-  }
+// The whole text of a file; empty when it cannot be read.
+std::string FileText(const fs::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 std::vector<long> ProcessIds(const fs::path& proc) {
@@ -79,10 +62,35 @@ std::string ProgramName(const fs::path& process) {
 
 }  // namespace
 
-std::string UdpPortHolder(int port, const fs::path& proc) {
+// A line reads
+//   "sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid timeout
+//    inode ...", with the local address as "<hex address>:<hex port>".
+std::set<std::string> UdpSocketInodes(std::string_view table, int port) {
   std::set<std::string> inodes;
-  CollectSocketInodes(proc / "net" / "udp", port, inodes);
-  CollectSocketInodes(proc / "net" / "udp6", port, inodes);
+  std::istringstream lines{std::string(table)};
+  std::string line;
+  std::getline(lines, line);  // column titles
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+    if (!(fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >>
+          timeout >> inode)) {
+      continue;
+    }
+    const std::size_t colon = local.rfind(':');
+    int localPort = -1;
+    if (colon != std::string::npos &&
+        ParseNumber(std::string_view(local).substr(colon + 1), localPort, 16) &&
+        localPort == port && inode != "0") {
+      inodes.insert(inode);
+    }
+  }
+  return inodes;
+}
+
+std::string UdpPortHolder(int port, const fs::path& proc) {
+  std::set<std::string> inodes = UdpSocketInodes(FileText(proc / "net" / "udp"), port);
+  inodes.merge(UdpSocketInodes(FileText(proc / "net" / "udp6"), port));
   if (inodes.empty()) {
     return {};
   }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <string_view>
 
 namespace net {
 
@@ -15,5 +17,10 @@ namespace net {
 // then finds the process with a descriptor linked to "socket:[<inode>]" and reads its
 // `comm`. `proc` is the process file system; tests pass a directory laid out like it.
 std::string UdpPortHolder(int port, const std::filesystem::path& proc = "/proc");
+
+// The inodes of the sockets in one kernel socket table, the text of `net/udp` or
+// `net/udp6` with its line of column titles first, whose local port is `port`. A line that
+// does not read as a socket is skipped; inode 0 (a socket of no process) is left out.
+std::set<std::string> UdpSocketInodes(std::string_view table, int port);
 
 }  // namespace net
