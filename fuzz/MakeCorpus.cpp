@@ -465,11 +465,13 @@ int main(int argc, char** argv) {
   }
   try {
     const fs::path root(argv[1]);
-    for (const char* target : {"dispatch", "remote_host", "gbk", "profile", "nodesim_options",
-                               "controller", "udp_holder"})
+    for (const char* target : {"dispatch", "watch", "remote_host", "gbk", "profile",
+                               "nodesim_options", "controller", "udp_holder"})
       fs::create_directories(root / target);
     const SeedDatagrams datagrams = AllDatagrams();
     WriteDispatchSeeds(root / "dispatch", datagrams);
+    // The watch target reads its input in the dispatcher's form.
+    WriteDispatchSeeds(root / "watch", datagrams);
     WriteRemoteHostSeeds(root / "remote_host");
     WriteGbkSeeds(root / "gbk");
     WriteProfileSeeds(root / "profile");

@@ -4,6 +4,7 @@
 # shellcheck shell=bash
 fuzz_targets=(
   dispatch:600          # datagrams up to 600 bytes (an ArtDmx has 530)
+  watch:600             # the same datagrams, to the watch beside the session
   remote_host:300       # destination texts past their 127 counted characters
   gbk:128               # names up to twice the long name's 64 bytes
   profile:4096          # profile files (the program writes about 450 bytes)

@@ -46,6 +46,7 @@ fuzz() {
     -artifact_prefix="build/fuzz/$target-" "$scratch/$target" "fuzz/corpus/$target"
 }
 fuzz dispatch 30
+fuzz watch 15
 fuzz remote_host 10
 fuzz gbk 10
 fuzz profile 12
