@@ -35,7 +35,7 @@ inline sim::ControllerOptions OptionsOf(std::uint8_t setup) {
 
 // The control byte of a record: bits 0 and 1 the sender, bits 2 to 7 how long the clock
 // moves on before the datagram arrives, in steps of 50 ms (up to 3.15 s: a whole restart).
-inline constexpr sim::Octets kSenders[] = {
+inline constexpr artnet::Ipv4 kSenders[] = {
     {192, 168, 1, 88}, {2, 0, 0, 88}, {10, 0, 0, 5}, {192, 168, 1, 100}};
 inline constexpr std::chrono::milliseconds kStep{50};
 
@@ -44,7 +44,7 @@ inline std::uint8_t Control(std::size_t sender, int steps) {
 }
 
 struct Record {
-  sim::Octets sender;
+  artnet::Ipv4 sender;
   std::chrono::milliseconds wait;
   std::span<const std::uint8_t> datagram;
 };

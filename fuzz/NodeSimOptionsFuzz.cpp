@@ -42,7 +42,7 @@ bool EightDigits(const std::string& serial) {
 
 void CheckControllers(const nodesim::Options& options) {
   Require(!options.controllers.empty(), "a command line that runs puts up a controller");
-  std::set<sim::Octets> addresses;
+  std::set<artnet::Ipv4> addresses;
   std::set<std::string> serials;
   for (const sim::ControllerOptions& controller : options.controllers) {
     Require(addresses.insert(controller.ip).second, "no two controllers share an address");

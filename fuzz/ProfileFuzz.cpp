@@ -40,7 +40,7 @@ namespace {
 using fleet::Profile;
 using testing_support::Message;
 
-const sim::Octets kPc{192, 168, 1, 88};
+const artnet::Ipv4 kPc{192, 168, 1, 88};
 
 [[noreturn]] void Fail(const char* promise, const Profile& profile,
                        const std::vector<Message>& told = {}) {
@@ -83,7 +83,7 @@ class CloneRig {
   // The controller answers a poll: the session shows it, the controller list has its row.
   watch::ControllerRow answer() {
     const sim::Bytes reply = controller_.pollReply();
-    const std::string from = sim::DottedText(controller_.state().ip);
+    const std::string from = (controller_.state().ip).text();
     session_.DispatchDatagram(static_cast<int>(reply.size()), from, 6454, reply);
     watch::ControllerRow row;
     row.identity = watch::IdentityOf(reply, from);
@@ -117,7 +117,7 @@ class CloneRig {
   Profile held(bool withIp) const {
     Profile now = SettingsOf(fleet::ProfileOf(controller_.pollReply(), withIp));
     if (withIp) {
-      const sim::Octets& mask = controller_.state().mask;
+      const artnet::Ipv4& mask = controller_.state().mask;
       now.mask = std::array<int, 4>{mask[0], mask[1], mask[2], mask[3]};
     }
     return now;
@@ -127,7 +127,7 @@ class CloneRig {
   // Hands what the session sent to the controller.
   void deliver(const Profile& profile) {
     for (const testing_support::SentDatagram& datagram : port_.sent) {
-      if (datagram.host != sim::DottedText(controller_.state().ip)) {
+      if (datagram.host != (controller_.state().ip).text()) {
         Fail("every command goes to the chosen controller", profile);
       }
       controller_.receive(datagram.bytes, kPc, now_);

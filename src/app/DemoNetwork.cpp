@@ -11,31 +11,12 @@ namespace app {
 namespace {
 
 constexpr int kArtNetPort = 6454;
-constexpr sim::Octets kLimitedBroadcast{255, 255, 255, 255};
 constexpr std::string_view kTitleNote = "  [演示模式: 模拟控制器 %1, 不使用网络]";
 
-sim::Octets FromHostOrder(std::uint32_t address) {
-  return {static_cast<std::uint8_t>(address >> 24), static_cast<std::uint8_t>(address >> 16),
-          static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address)};
-}
-
-bool SameNetwork(const sim::Octets& a, const sim::Octets& b, const sim::Octets& mask) {
-  for (std::size_t i = 0; i < 4; ++i) {
-    if ((a[i] & mask[i]) != (b[i] & mask[i])) return false;
-  }
-  return true;
-}
-
-sim::Octets DirectedBroadcast(const sim::Octets& address, const sim::Octets& mask) {
-  sim::Octets broadcast{};
-  for (std::size_t i = 0; i < 4; ++i)
-    broadcast[i] = static_cast<std::uint8_t>(address[i] | ~mask[i]);
-  return broadcast;
-}
-
-bool IsBroadcastOf(const sim::Octets& destination, const sim::Octets& address,
-                   const sim::Octets& mask) {
-  return destination == kLimitedBroadcast || destination == DirectedBroadcast(address, mask);
+bool IsBroadcastOf(const artnet::Ipv4& destination, const artnet::Ipv4& address,
+                   const artnet::Ipv4& mask) {
+  return destination == artnet::kLimitedBroadcast ||
+         destination == artnet::DirectedBroadcast(address, mask);
 }
 
 sim::ControllerOptions DemoController() {
@@ -56,7 +37,7 @@ DemoNetwork::DemoNetwork()
 }
 
 std::string DemoNetwork::titleNote() const {
-  return watch::Fill(watch::Say(kTitleNote), {sim::DottedText(controller_.options().ip)});
+  return watch::Fill(watch::Say(kTitleNote), {(controller_.options().ip).text()});
 }
 
 session::BindOutcome DemoNetwork::setLocalPort(int port) {
@@ -67,20 +48,20 @@ session::BindOutcome DemoNetwork::setLocalPort(int port) {
 std::vector<session::Adapter> DemoNetwork::ListAdapters() {
   std::vector<session::Adapter> adapters{{"lo", "127.0.0.1", "255.0.0.0", true, true}};
   for (const DemoAdapter& adapter : adapters_) {
-    adapters.push_back({adapter.name, sim::DottedText(adapter.address),
-                        sim::DottedText(adapter.mask), true, false});
+    adapters.push_back({adapter.name, adapter.address.text(), adapter.mask.text(), true, false});
   }
   return adapters;
 }
 
-const DemoNetwork::DemoAdapter* DemoNetwork::adapterReaching(const sim::Octets& destination) const {
-  if (destination == kLimitedBroadcast) return &adapters_.front();
+const DemoNetwork::DemoAdapter* DemoNetwork::adapterReaching(
+    const artnet::Ipv4& destination) const {
+  if (destination == artnet::kLimitedBroadcast) return &adapters_.front();
   return adapterOnNetworkOf(destination);
 }
 
-const DemoNetwork::DemoAdapter* DemoNetwork::adapterOnNetworkOf(const sim::Octets& address) const {
+const DemoNetwork::DemoAdapter* DemoNetwork::adapterOnNetworkOf(const artnet::Ipv4& address) const {
   const auto found = std::find_if(adapters_.begin(), adapters_.end(), [&](const DemoAdapter& a) {
-    return SameNetwork(address, a.address, a.mask);
+    return artnet::SameNetwork(address, a.address, a.mask);
   });
   return found == adapters_.end() ? nullptr : &*found;
 }
@@ -89,7 +70,7 @@ std::string DemoNetwork::arrivalInterface() const {
   return arrivedOn_ == nullptr ? std::string() : arrivedOn_->name;
 }
 
-bool DemoNetwork::reachesPc(const sim::Octets& destination) const {
+bool DemoNetwork::reachesPc(const artnet::Ipv4& destination) const {
   return std::any_of(adapters_.begin(), adapters_.end(), [&](const DemoAdapter& a) {
     return destination == a.address || IsBroadcastOf(destination, a.address, a.mask);
   });
@@ -104,7 +85,7 @@ void DemoNetwork::SendDatagram(std::span<const std::uint8_t> bytes, session::Tra
   if (bytes.empty()) throw std::runtime_error("Invalid buffer");
   if (host.form != net::HostForm::Address) throw net::UDPSockError("Host Lookup Canceled");
   if (host.address == 0) throw net::UDPSockError("Null Remote Address");
-  const sim::Octets destination = FromHostOrder(host.address);
+  const artnet::Ipv4 destination = artnet::Ipv4::FromValue(host.address);
   const DemoAdapter* source = adapterReaching(destination);
   // No adapter on that network and no route elsewhere: the datagram goes nowhere, and a
   // real send says nothing about that either.
@@ -114,8 +95,8 @@ void DemoNetwork::SendDatagram(std::span<const std::uint8_t> bytes, session::Tra
   if (remotePort_ == kArtNetPort) toController(bytes, source->address, destination);
 }
 
-void DemoNetwork::toController(std::span<const std::uint8_t> bytes, const sim::Octets& from,
-                               const sim::Octets& destination) {
+void DemoNetwork::toController(std::span<const std::uint8_t> bytes, const artnet::Ipv4& from,
+                               const artnet::Ipv4& destination) {
   const sim::ControllerState& state = controller_.state();
   if (destination != state.ip && !IsBroadcastOf(destination, state.ip, state.mask)) return;
   fromController(controller_.receive(bytes, from, sim::Clock::now()));
@@ -129,13 +110,12 @@ void DemoNetwork::fromController(std::vector<sim::Outgoing> datagrams) {
   }
 }
 
-void DemoNetwork::deliver(sim::Bytes bytes, const sim::Octets& from, int fromPort) {
+void DemoNetwork::deliver(sim::Bytes bytes, const artnet::Ipv4& from, int fromPort) {
   QTimer::singleShot(0, &context_, [this, bytes = std::move(bytes), from, fromPort] {
     // The cable of the sender's network: on a real PC the datagram comes in on the adapter
     // that shares it.
     arrivedOn_ = adapterOnNetworkOf(from);
-    if (receiver_)
-      receiver_(static_cast<int>(bytes.size()), sim::DottedText(from), fromPort, bytes);
+    if (receiver_) receiver_(static_cast<int>(bytes.size()), from.text(), fromPort, bytes);
   });
 }
 

@@ -47,19 +47,19 @@ class DemoNetwork final : public ProgramNetwork,
  private:
   struct DemoAdapter {
     std::string name;
-    sim::Octets address;
-    sim::Octets mask;
+    artnet::Ipv4 address;
+    artnet::Ipv4 mask;
   };
 
-  const DemoAdapter* adapterReaching(const sim::Octets& destination) const;
-  const DemoAdapter* adapterOnNetworkOf(const sim::Octets& address) const;
-  bool reachesPc(const sim::Octets& destination) const;
-  void toController(std::span<const std::uint8_t> bytes, const sim::Octets& from,
-                    const sim::Octets& destination);
+  const DemoAdapter* adapterReaching(const artnet::Ipv4& destination) const;
+  const DemoAdapter* adapterOnNetworkOf(const artnet::Ipv4& address) const;
+  bool reachesPc(const artnet::Ipv4& destination) const;
+  void toController(std::span<const std::uint8_t> bytes, const artnet::Ipv4& from,
+                    const artnet::Ipv4& destination);
   void fromController(std::vector<sim::Outgoing> datagrams);
   // Hands a datagram to the program from the event loop, as a socket would: never from
   // inside the send that caused it.
-  void deliver(sim::Bytes bytes, const sim::Octets& from, int fromPort);
+  void deliver(sim::Bytes bytes, const artnet::Ipv4& from, int fromPort);
   void wakeController();
 
   std::vector<DemoAdapter> adapters_;

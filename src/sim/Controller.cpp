@@ -168,18 +168,8 @@ void ApplySettings(std::uint16_t opCode, const ConfigPacket& command, Controller
   }
 }
 
-Octets OctetsAt(std::span<const std::uint8_t> datagram, Field field) {
-  Octets octets{};
-  std::copy_n(datagram.begin() + static_cast<std::ptrdiff_t>(field.offset), octets.size(),
-              octets.begin());
-  return octets;
-}
-
-Octets DirectedBroadcast(const Octets& ip, const Octets& mask) {
-  Octets broadcast{};
-  for (std::size_t i = 0; i < broadcast.size(); ++i)
-    broadcast[i] = static_cast<std::uint8_t>(ip[i] | ~mask[i]);
-  return broadcast;
+artnet::Ipv4 IpAt(std::span<const std::uint8_t> datagram, Field field) {
+  return artnet::Ipv4::FromBytes(datagram.subspan(field.offset).first<4>());
 }
 
 template <std::size_t Size>
@@ -188,37 +178,6 @@ Bytes ToBytes(const artnet::ByteImage<Size>& image) {
 }
 
 }  // namespace
-
-std::optional<Octets> ParseOctets(const std::string& dotted) {
-  Octets octets{};
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < octets.size(); ++i) {
-    if (i > 0) {
-      if (at >= dotted.size() || dotted[at] != '.') return std::nullopt;
-      ++at;
-    }
-    int value = 0;
-    std::size_t digits = 0;
-    while (at < dotted.size() && digits < 3 && dotted[at] >= '0' && dotted[at] <= '9') {
-      value = value * 10 + (dotted[at] - '0');
-      ++at;
-      ++digits;
-    }
-    if (digits == 0 || value > 255) return std::nullopt;
-    octets[i] = static_cast<std::uint8_t>(value);
-  }
-  if (at != dotted.size()) return std::nullopt;
-  return octets;
-}
-
-std::string DottedText(const Octets& octets) {
-  std::string text;
-  for (std::size_t i = 0; i < octets.size(); ++i) {
-    if (i > 0) text += '.';
-    text += std::to_string(octets[i]);
-  }
-  return text;
-}
 
 std::uint8_t TestPatternLevel(int channel, std::uint32_t frame) {
   return static_cast<std::uint8_t>((static_cast<std::uint32_t>(channel - 1) + frame) & 0xFF);
@@ -230,7 +189,7 @@ Controller::Controller(ControllerOptions options)
 }
 
 std::vector<Outgoing> Controller::receive(std::span<const std::uint8_t> datagram,
-                                          const Octets& fromIp, TimePoint now) {
+                                          const artnet::Ipv4& fromIp, TimePoint now) {
   if (restarting(now)) return {};
   finishRestart();
   const auto opCode = artnet::ReadOpCode(datagram);
@@ -319,15 +278,15 @@ void Controller::takeArtDmx(std::span<const std::uint8_t> datagram) {
 
 std::vector<Outgoing> Controller::takeCommand(std::uint16_t opCode,
                                               std::span<const std::uint8_t> datagram,
-                                              const Octets& fromIp, TimePoint now) {
+                                              const artnet::Ipv4& fromIp, TimePoint now) {
   if (opCode == artnet::OpVendorIpProg) {
     using P = artnet::IpProgPacket;
     if (datagram.size() != P::kSize) return {};
     const std::uint8_t command = datagram[P::Command.offset];
     const ControllerState before = state_;
     if (command == rules::kIpProgram) {
-      state_.ip = OctetsAt(datagram, P::ProgIp);
-      state_.mask = OctetsAt(datagram, P::ProgSm);
+      state_.ip = IpAt(datagram, P::ProgIp);
+      state_.mask = IpAt(datagram, P::ProgSm);
     } else if (command == rules::kIpFactoryReset) {
       state_.ip = options_.factoryIp.value_or(options_.ip);
       state_.mask = options_.factoryMask.value_or(options_.mask);
@@ -351,7 +310,7 @@ std::vector<Outgoing> Controller::takeCommand(std::uint16_t opCode,
   return {};
 }
 
-Outgoing Controller::dhcpStatusReply(const Octets& toIp) const {
+Outgoing Controller::dhcpStatusReply(const artnet::Ipv4& toIp) const {
   using R = artnet::DhcpStatusReply;
   R reply;
   artnet::WriteIdAndOpCode(reply,
@@ -422,7 +381,7 @@ std::vector<Outgoing> Controller::serverRound() {
     levels[i] = TestPatternLevel(static_cast<int>(i + 1), serverFrames_);
   ++serverFrames_;
 
-  const Octets broadcast = DirectedBroadcast(state_.ip, state_.mask);
+  const artnet::Ipv4 broadcast = artnet::DirectedBroadcast(state_.ip, state_.mask);
   std::vector<Outgoing> round;
   for (std::size_t port = 0; port < PortCount(options_); ++port) {
     D frame;

@@ -10,18 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "artnet/Ipv4.h"
+
 namespace sim {
 
 using Clock = std::chrono::steady_clock;
 using TimePoint = Clock::time_point;
 using Bytes = std::vector<std::uint8_t>;
-
-// An IPv4 address or mask, first octet first: 192.168.1.100 is {192, 168, 1, 100}.
-using Octets = std::array<std::uint8_t, 4>;
-
-// Reads "192.168.1.100"; nothing for anything else.
-std::optional<Octets> ParseOctets(const std::string& dotted);
-std::string DottedText(const Octets& octets);
 
 // The identity tag a controller puts into its NodeReport. The program recognises the
 // first two; the third stands for another maker's box on the same network.
@@ -45,11 +40,11 @@ enum class Setting {
 // What a simulated controller is when it is switched on: the maker's factory state, with
 // the details a test or a demo wants to choose.
 struct ControllerOptions {
-  Octets ip{192, 168, 1, 100};
-  Octets mask{255, 255, 255, 0};
+  artnet::Ipv4 ip{192, 168, 1, 100};
+  artnet::Ipv4 mask{255, 255, 255, 0};
   // Where a factory reset sends the controller; unset: the address and mask above.
-  std::optional<Octets> factoryIp;
-  std::optional<Octets> factoryMask;
+  std::optional<artnet::Ipv4> factoryIp;
+  std::optional<artnet::Ipv4> factoryMask;
   Tag tag = Tag::Korva;
   std::string serial = "00012345";  // eight ASCII digits as the NodeReport carries them
   std::uint8_t firmwareMajor = 4;
@@ -74,8 +69,8 @@ struct ControllerOptions {
 
 // The settings a controller holds, as its commands change them.
 struct ControllerState {
-  Octets ip{};
-  Octets mask{};
+  artnet::Ipv4 ip{};
+  artnet::Ipv4 mask{};
   Bytes shortName;  // without padding
   Bytes longName;
   std::uint8_t net = 0;     // 0 .. 127
@@ -112,7 +107,7 @@ std::uint8_t TestPatternLevel(int channel, std::uint32_t frame);
 // A datagram the controller sends: to `toIp`, UDP port 6454, from its own address.
 struct Outgoing {
   Bytes bytes;
-  Octets toIp{};
+  artnet::Ipv4 toIp{};
 };
 
 // One of the maker's Art-Net controllers, as far as the network can see it: it answers
@@ -126,7 +121,7 @@ class Controller {
 
   // A datagram from fromIp arrived at `now`. Returns what the controller sends in answer;
   // while it restarts it neither answers nor takes anything in.
-  std::vector<Outgoing> receive(std::span<const std::uint8_t> datagram, const Octets& fromIp,
+  std::vector<Outgoing> receive(std::span<const std::uint8_t> datagram, const artnet::Ipv4& fromIp,
                                 TimePoint now);
 
   // Time has come to `now`: ends a restart that is over, and in server mode returns the
@@ -152,8 +147,8 @@ class Controller {
   void takeArtDmx(std::span<const std::uint8_t> datagram);
   // A configuration or IP programming command; returns what it answers.
   std::vector<Outgoing> takeCommand(std::uint16_t opCode, std::span<const std::uint8_t> datagram,
-                                    const Octets& fromIp, TimePoint now);
-  Outgoing dhcpStatusReply(const Octets& toIp) const;
+                                    const artnet::Ipv4& fromIp, TimePoint now);
+  Outgoing dhcpStatusReply(const artnet::Ipv4& toIp) const;
   void beginRestart(TimePoint now);
   // Called once a restart's end has passed: the controller is up again.
   void finishRestart();

@@ -44,7 +44,7 @@ std::string OnOff(std::uint8_t flag) {
 }
 
 std::string Dotted(std::span<const std::uint8_t> four) {
-  return DottedText(Octets{four[0], four[1], four[2], four[3]});
+  return (artnet::Ipv4{four[0], four[1], four[2], four[3]}).text();
 }
 
 // A name, tag or serial as readable text: GBK turned into UTF-8, with the characters that

@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 using fleet::Profile;
 using testing_support::FakeAdapters;
 
-const sim::Octets kPc{192, 168, 1, 88};
+const artnet::Ipv4 kPc{192, 168, 1, 88};
 
 // A profile without the information about the controller it came from.
 Profile SettingsOf(Profile profile) {
@@ -192,7 +192,7 @@ TEST_F(CloneTest, WithTheAddressBTakesAsAddressAndMask) {
   WaitForRestart();
 
   EXPECT_EQ(SettingsOf(fleet::ProfileOf(b.pollReply(), true)), SettingsOf(profile));
-  EXPECT_EQ(b.state().mask, (sim::Octets{255, 0, 0, 0}));
+  EXPECT_EQ(b.state().mask, (artnet::Ipv4{255, 0, 0, 0}));
 }
 
 // Cloning sends, one at a time, only the commands the differences need.

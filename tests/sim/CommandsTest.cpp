@@ -265,8 +265,8 @@ TEST(IgnoredIpTest, ProgrammingAndFactoryResetKeepAddressAndMask) {
   ControllerOptions options;
   options.ip = {2, 0, 0, 100};
   options.mask = {255, 0, 0, 0};
-  options.factoryIp = Octets{192, 168, 1, 100};
-  options.factoryMask = Octets{255, 255, 255, 0};
+  options.factoryIp = artnet::Ipv4{192, 168, 1, 100};
+  options.factoryMask = artnet::Ipv4{255, 255, 255, 0};
   options.ignored = {sim::Setting::Ip};
   for (const Bytes& command : {IpProg("87", "0A 00 00 07", "FF FF 00 00"), IpProg("88")}) {
     SCOPED_TRACE("Command " + ToHex(FieldOf(command, artnet::IpProgPacket::Command)));
@@ -296,9 +296,9 @@ TEST_P(DhcpQueryTest, AnswersAtOnceWithTheFlagsAndDoesNotRestart) {
     Send(controller, GetParam().setFirst, now);
     now += options.restartTime;
   }
-  const auto answer = controller.receive(DhcpQuery(), Octets{2, 0, 0, 88}, now);
+  const auto answer = controller.receive(DhcpQuery(), artnet::Ipv4{2, 0, 0, 88}, now);
   ASSERT_EQ(answer.size(), 1u);
-  EXPECT_EQ(answer[0].toIp, (Octets{2, 0, 0, 88}));
+  EXPECT_EQ(answer[0].toIp, (artnet::Ipv4{2, 0, 0, 88}));
   EXPECT_TRUE(SameBytes(answer[0].bytes, Hex(GetParam().reply)));
   EXPECT_FALSE(controller.restarting(now));
   EXPECT_EQ(Send(controller, ArtPoll(), now).size(), 1u);
@@ -324,10 +324,10 @@ INSTANTIATE_TEST_SUITE_P(Replies, DhcpQueryTest,
 
 struct FactoryCase {
   const char* name;
-  std::optional<Octets> factoryIp;
-  std::optional<Octets> factoryMask;
-  Octets ip;
-  Octets mask;
+  std::optional<artnet::Ipv4> factoryIp;
+  std::optional<artnet::Ipv4> factoryMask;
+  artnet::Ipv4 ip;
+  artnet::Ipv4 mask;
 };
 
 class FactoryResetTest : public ::testing::TestWithParam<FactoryCase> {};
@@ -348,10 +348,10 @@ TEST_P(FactoryResetTest, ReturnsToTheFactoryAddressWhateverThePacketCarries) {
 INSTANTIATE_TEST_SUITE_P(
     Factories, FactoryResetTest,
     ::testing::Values(FactoryCase{"TheAddressItWasSwitchedOnWith", std::nullopt, std::nullopt,
-                                  Octets{192, 168, 1, 100}, Octets{255, 255, 255, 0}},
-                      FactoryCase{"TheFactoryAddressGiven", Octets{2, 0, 0, 100},
-                                  Octets{255, 0, 0, 0}, Octets{2, 0, 0, 100},
-                                  Octets{255, 0, 0, 0}}),
+                                  artnet::Ipv4{192, 168, 1, 100}, artnet::Ipv4{255, 255, 255, 0}},
+                      FactoryCase{"TheFactoryAddressGiven", artnet::Ipv4{2, 0, 0, 100},
+                                  artnet::Ipv4{255, 0, 0, 0}, artnet::Ipv4{2, 0, 0, 100},
+                                  artnet::Ipv4{255, 0, 0, 0}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST(ServerDmxTest, FirstRoundAtOnceThenOneEveryPeriodToTheDirectedBroadcast) {
   ASSERT_EQ(first.size(), 4u);
   const Bytes frame0 = Concat({Ramp(256, 0), Ramp(256, 0)});
   for (std::size_t port = 0; port < 4; ++port) {
-    EXPECT_EQ(first[port].toIp, (Octets{192, 168, 1, 255}));
+    EXPECT_EQ(first[port].toIp, (artnet::Ipv4{192, 168, 1, 255}));
     const std::string header = "01 0" + std::to_string(port) + " 0" + std::to_string(port) + " 00";
     EXPECT_TRUE(SameBytes(first[port].bytes, ServerFrame(header, frame0)));
   }
@@ -157,7 +157,7 @@ TEST(ServerDmxTest, SendsOnItsInputAddressesAfterTheRestart) {
   const auto frames = controller.advance(kT0 + 3010ms);
   ASSERT_EQ(frames.size(), 2u);
   for (const sim::Outgoing& frame : frames)
-    EXPECT_EQ(frame.toIp, (Octets{2, 255, 255, 255}));
+    EXPECT_EQ(frame.toIp, (artnet::Ipv4{2, 255, 255, 255}));
   // A restarted box counts its frames afresh.
   EXPECT_TRUE(
       SameBytes(frames[0].bytes, ServerFrame("01 00 24 03", Concat({Ramp(256, 0), Ramp(256, 0)}))));

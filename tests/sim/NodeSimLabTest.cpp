@@ -95,9 +95,9 @@ std::string Field(const netlab::Datagram& reply, artnet::Field field) {
 std::string Dotted(const netlab::Datagram& reply, artnet::Field field) {
   const std::string octets = Field(reply, field);
   if (octets.size() != 4) return octets;
-  return sim::DottedText(
-      {static_cast<std::uint8_t>(octets[0]), static_cast<std::uint8_t>(octets[1]),
-       static_cast<std::uint8_t>(octets[2]), static_cast<std::uint8_t>(octets[3])});
+  return artnet::Ipv4(static_cast<std::uint8_t>(octets[0]), static_cast<std::uint8_t>(octets[1]),
+                      static_cast<std::uint8_t>(octets[2]), static_cast<std::uint8_t>(octets[3]))
+      .text();
 }
 
 class NodeSimLabTest : public testing::Test {

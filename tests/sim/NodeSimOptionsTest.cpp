@@ -11,10 +11,10 @@
 namespace {
 
 using namespace std::chrono_literals;
+using artnet::Ipv4;
 using nodesim::OptionError;
 using nodesim::ParseOptions;
 using sim::ControllerOptions;
-using sim::Octets;
 
 void ExpectSameOptions(const ControllerOptions& actual, const ControllerOptions& expected) {
   EXPECT_EQ(actual.ip, expected.ip);
@@ -131,18 +131,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{{"--dhcp-reply", "9933"}, [](auto& o) { o.dhcpReplyAsF800 = false; }},
                     Accepted{{"--factory", "10.0.0.1/8"},
                              [](auto& o) {
-                               o.factoryIp = Octets{10, 0, 0, 1};
-                               o.factoryMask = Octets{255, 0, 0, 0};
+                               o.factoryIp = artnet::Ipv4{10, 0, 0, 1};
+                               o.factoryMask = artnet::Ipv4{255, 0, 0, 0};
                              }},
                     Accepted{{"--factory", "192.168.1.100/23"},
                              [](auto& o) {
-                               o.factoryIp = Octets{192, 168, 1, 100};
-                               o.factoryMask = Octets{255, 255, 254, 0};
+                               o.factoryIp = artnet::Ipv4{192, 168, 1, 100};
+                               o.factoryMask = artnet::Ipv4{255, 255, 254, 0};
                              }},
                     Accepted{{"--factory", "192.168.1.100/32"},
                              [](auto& o) {
-                               o.factoryIp = Octets{192, 168, 1, 100};
-                               o.factoryMask = Octets{255, 255, 255, 255};
+                               o.factoryIp = artnet::Ipv4{192, 168, 1, 100};
+                               o.factoryMask = artnet::Ipv4{255, 255, 255, 255};
                              }},
                     Accepted{{"--ignore", "sub-net"},
                              [](auto& o) { o.ignored = {sim::Setting::SubNet}; }},
@@ -154,9 +154,9 @@ TEST(NodeSimOptionsTest, EachAtIsAControllerOfItsOwnWithTheNextSerialAndTheShare
   const nodesim::Options options =
       ParseOptions({"--serial", "00000100", "--at", "192.168.1.100", "--ports", "2", "--at",
                     "2.0.0.100", "--mask", "255.0.0.0", "--at", "10.0.0.100", "--ignore", "mode"});
-  const std::vector<std::pair<Octets, std::string>> expected{{{192, 168, 1, 100}, "00000100"},
-                                                             {{2, 0, 0, 100}, "00000101"},
-                                                             {{10, 0, 0, 100}, "00000102"}};
+  const std::vector<std::pair<artnet::Ipv4, std::string>> expected{{{192, 168, 1, 100}, "00000100"},
+                                                                   {{2, 0, 0, 100}, "00000101"},
+                                                                   {{10, 0, 0, 100}, "00000102"}};
   ASSERT_EQ(options.controllers.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     ControllerOptions controller;

@@ -55,9 +55,9 @@ TEST(PollReplyTest, AnswersEachArtPollToThePoller) {
   Controller controller(Named());
   // Art-Net 4 consoles send a longer ArtPoll; the box answers that too.
   for (const Bytes& poll : {ArtPoll(), Concat({ArtPoll(), Repeat(0, 8)})}) {
-    const auto answer = controller.receive(poll, Octets{10, 0, 0, 5}, kT0);
+    const auto answer = controller.receive(poll, artnet::Ipv4{10, 0, 0, 5}, kT0);
     ASSERT_EQ(answer.size(), 1u);
-    EXPECT_EQ(answer[0].toIp, (Octets{10, 0, 0, 5}));
+    EXPECT_EQ(answer[0].toIp, (artnet::Ipv4{10, 0, 0, 5}));
     EXPECT_TRUE(SameBytes(answer[0].bytes, controller.pollReply()));
   }
 }

@@ -24,7 +24,7 @@ class ProgramAndControllerTest : public SessionTest {
   void Exchange() {
     for (const SentDatagram& sent : TakeSent()) {
       for (const sim::Outgoing& answer : controller.receive(sent.bytes, kConsole, now))
-        Receive(answer.bytes, sim::DottedText(controller.state().ip));
+        Receive(answer.bytes, (controller.state().ip).text());
     }
   }
 
@@ -172,22 +172,22 @@ TEST_F(ProgramAndControllerTest, DhcpSwitchesAreSetAndReadBackWithEitherReplyCod
 
 TEST_F(ProgramAndControllerTest, IpProgrammingAndFactoryResetMoveTheController) {
   ControllerOptions options;
-  options.factoryIp = Octets{2, 0, 0, 100};
-  options.factoryMask = Octets{255, 0, 0, 0};
+  options.factoryIp = artnet::Ipv4{2, 0, 0, 100};
+  options.factoryMask = artnet::Ipv4{255, 0, 0, 0};
   SwitchOn(options);
   Poll();  // the address commands need a controller that answered
   auto& panel = session.panel;
   panel.IP_3.setText("123");
   Click(&session::MainSession::SetIP_KeyClick);
-  EXPECT_EQ(controller.state().ip, (Octets{192, 168, 1, 123}));
-  EXPECT_EQ(controller.state().mask, (Octets{255, 255, 255, 0}));
+  EXPECT_EQ(controller.state().ip, (artnet::Ipv4{192, 168, 1, 123}));
+  EXPECT_EQ(controller.state().mask, (artnet::Ipv4{255, 255, 255, 0}));
 
   WaitForRestart();
   Poll();
   EXPECT_EQ(ToHex(session.pollReplyBuffer.view(artnet::PollReplyBuffer::IP)), "C0 A8 01 7B");
   Click(&session::MainSession::ResetSETClick);
-  EXPECT_EQ(controller.state().ip, (Octets{2, 0, 0, 100}));
-  EXPECT_EQ(controller.state().mask, (Octets{255, 0, 0, 0}));
+  EXPECT_EQ(controller.state().ip, (artnet::Ipv4{2, 0, 0, 100}));
+  EXPECT_EQ(controller.state().mask, (artnet::Ipv4{255, 0, 0, 0}));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ inline void PrintTo(const ControllerState& s, std::ostream* os) {
       text += (text.empty() ? "" : ",") + std::to_string(value);
     return text;
   };
-  *os << "{ip " << DottedText(s.ip) << " mask " << DottedText(s.mask) << " short \""
+  *os << "{ip " << s.ip.text() << " mask " << s.mask.text() << " short \""
       << std::string(s.shortName.begin(), s.shortName.end()) << "\" long \""
       << std::string(s.longName.begin(), s.longName.end()) << "\" net " << int{s.net} << " sub "
       << int{s.subNet} << " in " << list(s.swIn) << " out " << list(s.swOut) << " mode "
@@ -44,14 +44,14 @@ namespace sim_testing {
 using namespace testing_support;
 using namespace std::chrono_literals;
 using artnet::ConfigPacket;
+using artnet::Ipv4;
 using sim::Controller;
 using sim::ControllerOptions;
 using sim::ControllerState;
-using sim::Octets;
 using sim::TimePoint;
 
 inline const TimePoint kT0 = TimePoint{} + 1h;
-inline const Octets kConsole{192, 168, 1, 88};
+inline const artnet::Ipv4 kConsole{192, 168, 1, 88};
 
 inline Bytes ArtPoll() {
   return ArtNet(artnet::OpPoll, Hex("00 0E 02 00"));

@@ -27,28 +27,26 @@ std::string BindReason(int error) {
   }
 }
 
-sockaddr_in SocketAddress(const sim::Octets& ip) {
+sockaddr_in SocketAddress(const artnet::Ipv4& ip) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(kArtNetPort);
-  std::memcpy(&address.sin_addr.s_addr, ip.data(), 4);
+  address.sin_addr.s_addr = htonl(ip.value());
   return address;
 }
 
-sim::Octets OctetsOf(const in_addr& address) {
-  sim::Octets octets{};
-  std::memcpy(octets.data(), &address.s_addr, 4);
-  return octets;
+artnet::Ipv4 Ipv4Of(const in_addr& address) {
+  return artnet::Ipv4::FromValue(ntohl(address.s_addr));
 }
 
 }  // namespace
 
-BindError::BindError(const sim::Octets& address, int error)
-    : std::runtime_error("cannot bind " + sim::DottedText(address) + ":" +
-                         std::to_string(kArtNetPort) + ": " + BindReason(error)),
+BindError::BindError(const artnet::Ipv4& address, int error)
+    : std::runtime_error("cannot bind " + address.text() + ":" + std::to_string(kArtNetPort) +
+                         ": " + BindReason(error)),
       error_(error) {}
 
-ArtNetSocket::ArtNetSocket(const sim::Octets& address)
+ArtNetSocket::ArtNetSocket(const artnet::Ipv4& address)
     : fd_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {
   if (fd_ < 0) throw BindError(address, errno);
   const int on = 1;
@@ -80,7 +78,7 @@ ArtNetSocket& ArtNetSocket::operator=(ArtNetSocket&& other) noexcept {
   return *this;
 }
 
-int ArtNetSocket::sendTo(std::span<const std::uint8_t> bytes, const sim::Octets& ip) const {
+int ArtNetSocket::sendTo(std::span<const std::uint8_t> bytes, const artnet::Ipv4& ip) const {
   const sockaddr_in remote = SocketAddress(ip);
   const ssize_t sent = sendto(fd_, bytes.data(), bytes.size(), MSG_DONTWAIT,
                               reinterpret_cast<const sockaddr*>(&remote), sizeof remote);
@@ -105,14 +103,14 @@ std::optional<Arrival> ArtNetSocket::receive(std::vector<std::uint8_t>& buffer) 
   }
   Arrival arrival;
   arrival.bytes = std::span(buffer).first(static_cast<std::size_t>(length));
-  arrival.fromIp = OctetsOf(from.sin_addr);
+  arrival.fromIp = Ipv4Of(from.sin_addr);
   arrival.fromPort = ntohs(from.sin_port);
   for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
        header = CMSG_NXTHDR(&message, header)) {
     if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
       in_pktinfo info{};
       std::memcpy(&info, CMSG_DATA(header), sizeof info);
-      arrival.destination = OctetsOf(info.ipi_addr);
+      arrival.destination = Ipv4Of(info.ipi_addr);
       arrival.interfaceIndex = info.ipi_ifindex;
     }
   }

@@ -17,7 +17,7 @@ inline constexpr int kArtNetPort = 6454;
 // "cannot bind 192.168.9.9:6454: address not available on this host".
 class BindError : public std::runtime_error {
  public:
-  BindError(const sim::Octets& address, int error);
+  BindError(const artnet::Ipv4& address, int error);
   int error() const { return error_; }
 
  private:
@@ -27,10 +27,10 @@ class BindError : public std::runtime_error {
 // A datagram taken from a socket.
 struct Arrival {
   std::span<const std::uint8_t> bytes;  // in the buffer given to receive()
-  sim::Octets fromIp{};
+  artnet::Ipv4 fromIp{};
   int fromPort = 0;
-  sim::Octets destination{};  // the address it was sent to: a broadcast, or ours
-  int interfaceIndex = 0;     // the interface it came in on
+  artnet::Ipv4 destination{};  // the address it was sent to: a broadcast, or ours
+  int interfaceIndex = 0;      // the interface it came in on
 };
 
 // A UDP socket bound to port 6454 of one address of this host, or of all of them
@@ -41,7 +41,7 @@ struct Arrival {
 class ArtNetSocket {
  public:
   // Throws BindError.
-  explicit ArtNetSocket(const sim::Octets& address);
+  explicit ArtNetSocket(const artnet::Ipv4& address);
   ~ArtNetSocket();
   ArtNetSocket(ArtNetSocket&& other) noexcept;
   ArtNetSocket& operator=(ArtNetSocket&& other) noexcept;
@@ -51,7 +51,7 @@ class ArtNetSocket {
   int fd() const { return fd_; }
 
   // Sends to ip:6454 (a broadcast address too). Returns 0, or the errno of the refusal.
-  int sendTo(std::span<const std::uint8_t> bytes, const sim::Octets& ip) const;
+  int sendTo(std::span<const std::uint8_t> bytes, const artnet::Ipv4& ip) const;
 
   // Takes the next pending datagram into `buffer` without waiting; nothing when none is
   // pending. Throws std::system_error when the socket fails.

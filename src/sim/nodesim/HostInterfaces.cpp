@@ -1,5 +1,6 @@
 #include "sim/nodesim/HostInterfaces.h"
 
+#include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -10,7 +11,7 @@
 
 namespace nodesim {
 
-std::optional<HostAddress> FindHostAddress(const sim::Octets& address) {
+std::optional<HostAddress> FindHostAddress(const artnet::Ipv4& address) {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return std::nullopt;
   std::optional<HostAddress> found;
@@ -20,7 +21,7 @@ std::optional<HostAddress> FindHostAddress(const sim::Octets& address) {
       continue;
     }
     const auto* ip = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
-    if (std::memcmp(&ip->sin_addr.s_addr, address.data(), 4) != 0) continue;
+    if (artnet::Ipv4::FromValue(ntohl(ip->sin_addr.s_addr)) != address) continue;
     // An address added with a label ("eth0:1") is listed under the label; the interface
     // is the part before the colon.
     std::string name = entry->ifa_name;
@@ -30,7 +31,7 @@ std::optional<HostAddress> FindHostAddress(const sim::Octets& address) {
     HostAddress host;
     host.interfaceIndex = static_cast<int>(index);
     const auto* mask = reinterpret_cast<const sockaddr_in*>(entry->ifa_netmask);
-    std::memcpy(host.mask.data(), &mask->sin_addr.s_addr, 4);
+    host.mask = artnet::Ipv4::FromValue(ntohl(mask->sin_addr.s_addr));
     found = host;
   }
   freeifaddrs(list);

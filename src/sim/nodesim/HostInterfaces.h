@@ -9,10 +9,10 @@ namespace nodesim {
 // An IPv4 address of this host, as one of its interfaces has it.
 struct HostAddress {
   int interfaceIndex = 0;
-  sim::Octets mask{};
+  artnet::Ipv4 mask{};
 };
 
 // Where this host has `address`; nothing when no interface has it.
-std::optional<HostAddress> FindHostAddress(const sim::Octets& address);
+std::optional<HostAddress> FindHostAddress(const artnet::Ipv4& address);
 
 }  // namespace nodesim

@@ -101,8 +101,8 @@ std::string JsonString(std::string_view text) {
 
 std::string JsonLine(const Reception& reception) {
   return "{\"time\":" + JsonString(UtcText(reception.time)) +
-         ",\"controller\":" + JsonString(sim::DottedText(reception.controller)) + ",\"from\":" +
-         JsonString(sim::DottedText(reception.fromIp) + ":" + std::to_string(reception.fromPort)) +
+         ",\"controller\":" + JsonString(reception.controller.text()) + ",\"from\":" +
+         JsonString(reception.fromIp.text() + ":" + std::to_string(reception.fromPort)) +
          ",\"length\":" + std::to_string(reception.bytes.size()) +
          ",\"opcode\":" + OpCodeJson(reception.bytes) +
          ",\"text\":" + JsonString(reception.description) + ",\"hex\":\"" +

@@ -4,15 +4,14 @@ namespace nodesim {
 
 void Log::received(const Reception& reception) {
   if (quiet_) return;
-  std::string text = sim::DottedText(reception.controller) + " <- " +
-                     sim::DottedText(reception.fromIp) + ":" + std::to_string(reception.fromPort) +
-                     " " + reception.description;
+  std::string text = reception.controller.text() + " <- " + reception.fromIp.text() + ":" +
+                     std::to_string(reception.fromPort) + " " + reception.description;
   if (reception.duringRestart) text += " (not taken in: restarting)";
   write(TimeOfDayText(reception.time) + " " + text);
 }
 
-void Log::about(const sim::Octets& controller, const std::string& text) {
-  note(sim::DottedText(controller) + " " + text);
+void Log::about(const artnet::Ipv4& controller, const std::string& text) {
+  note(controller.text() + " " + text);
 }
 
 void Log::note(const std::string& text) {

@@ -18,7 +18,7 @@ class Log {
   // "14:03:07.250 192.168.1.100 <- 192.168.1.88:6454 ArtPoll flags=03 priority=0"
   void received(const Reception& reception);
   // A line about one controller: "14:03:07.250 192.168.1.100 restarting ...".
-  void about(const sim::Octets& controller, const std::string& text);
+  void about(const artnet::Ipv4& controller, const std::string& text);
   // A line about the program as a whole.
   void note(const std::string& text);
   void error(const std::string& text);

@@ -13,16 +13,6 @@ namespace {
 
 constexpr long kLastSerial = 99'999'999;
 
-std::uint32_t ToNumber(const sim::Octets& octets) {
-  return std::uint32_t{octets[0]} << 24 | std::uint32_t{octets[1]} << 16 |
-         std::uint32_t{octets[2]} << 8 | std::uint32_t{octets[3]};
-}
-
-sim::Octets FromNumber(std::uint32_t number) {
-  return {static_cast<std::uint8_t>(number >> 24), static_cast<std::uint8_t>(number >> 16),
-          static_cast<std::uint8_t>(number >> 8), static_cast<std::uint8_t>(number)};
-}
-
 // A whole decimal number within [low, high]; nothing for anything else, signs included.
 std::optional<long> Decimal(std::string_view text, long low, long high) {
   long value = 0;
@@ -33,40 +23,39 @@ std::optional<long> Decimal(std::string_view text, long low, long high) {
   return value;
 }
 
-sim::Octets Address(std::string_view option, const std::string& text) {
-  const std::optional<sim::Octets> octets = sim::ParseOctets(text);
+artnet::Ipv4 Address(std::string_view option, const std::string& text) {
+  const std::optional<artnet::Ipv4> octets = artnet::Ipv4::Parse(text);
   if (!octets) throw OptionError(std::string(option) + " " + text + " is not an IPv4 address");
   return *octets;
 }
 
 // A mask of 1 to 32 leading one bits: anything else cannot describe a network.
-sim::Octets Mask(const std::string& text) {
-  const sim::Octets mask = Address("--mask", text);
-  const std::uint32_t hostBits = ~ToNumber(mask);
-  if (hostBits == 0xFFFFFFFFu || (hostBits & (hostBits + 1)) != 0) {
+artnet::Ipv4 Mask(const std::string& text) {
+  const artnet::Ipv4 mask = Address("--mask", text);
+  if (!mask.isMask()) {
     throw OptionError("--mask " + text + " is not a network mask");
   }
   return mask;
 }
 
-sim::Octets MaskOfBits(long bits) {
-  return FromNumber(bits == 32 ? 0xFFFFFFFFu : ~(0xFFFFFFFFu >> bits));
+artnet::Ipv4 MaskOfBits(long bits) {
+  return artnet::Ipv4::FromValue(bits == 32 ? 0xFFFFFFFFu : ~(0xFFFFFFFFu >> bits));
 }
 
 // "IP/BITS": the address and the mask of its network prefix.
-std::optional<std::pair<sim::Octets, sim::Octets>> AddressWithPrefix(const std::string& text) {
+std::optional<std::pair<artnet::Ipv4, artnet::Ipv4>> AddressWithPrefix(const std::string& text) {
   const std::size_t slash = text.find('/');
   const auto bits =
       slash == std::string::npos ? std::nullopt : Decimal(text.substr(slash + 1), 1, 32);
-  const auto ip = sim::ParseOctets(text.substr(0, slash));
+  const auto ip = artnet::Ipv4::Parse(text.substr(0, slash));
   if (!bits || !ip) return std::nullopt;
   return std::pair{*ip, MaskOfBits(*bits)};
 }
 
 // A controller's own address, with the mask of its network when "/BITS" follows it.
 struct At {
-  sim::Octets ip;
-  std::optional<sim::Octets> mask;
+  artnet::Ipv4 ip;
+  std::optional<artnet::Ipv4> mask;
 };
 
 At AtAddress(const std::string& text) {
@@ -77,10 +66,10 @@ At AtAddress(const std::string& text) {
 }
 
 // The controller's own address must be one a host can have on the network it names.
-void CheckHostAddress(const sim::Octets& ip, const sim::Octets& mask) {
-  const std::uint32_t number = ToNumber(ip);
-  const std::uint32_t hostBits = ~ToNumber(mask);
-  const std::string text = sim::DottedText(ip);
+void CheckHostAddress(const artnet::Ipv4& ip, const artnet::Ipv4& mask) {
+  const std::uint32_t number = ip.value();
+  const std::uint32_t hostBits = ~mask.value();
+  const std::string text = ip.text();
   if (number == 0 || ip[0] >= 224) throw OptionError("--at " + text + " is not a host address");
   if (hostBits > 1 && (number & hostBits) == hostBits) {
     throw OptionError("--at " + text + " is the broadcast address of its network");
@@ -257,7 +246,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     throw OptionError("--serial " + SerialText(firstSerial) + " leaves no eight-digit serial for " +
                       std::to_string(count) + " controllers");
   }
-  std::set<sim::Octets> seen;
+  std::set<artnet::Ipv4> seen;
   for (long index = 0; index < count; ++index) {
     const At& at = addresses[static_cast<std::size_t>(index)];
     sim::ControllerOptions controller = common;
@@ -265,7 +254,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     controller.mask = at.mask.value_or(common.mask);
     CheckHostAddress(controller.ip, controller.mask);
     if (!seen.insert(at.ip).second) {
-      throw OptionError("--at " + sim::DottedText(at.ip) + " is given twice");
+      throw OptionError("--at " + at.ip.text() + " is given twice");
     }
     controller.serial = SerialText(firstSerial + index);
     result.controllers.push_back(std::move(controller));

@@ -12,8 +12,8 @@ namespace nodesim {
 // One datagram as a controller received it, for the logs.
 struct Reception {
   WallClock::time_point time;
-  sim::Octets controller{};  // the controller's address at the time
-  sim::Octets fromIp{};
+  artnet::Ipv4 controller{};  // the controller's address at the time
+  artnet::Ipv4 fromIp{};
   int fromPort = 0;
   std::span<const std::uint8_t> bytes;
   std::string description;     // sim::Describe of the bytes

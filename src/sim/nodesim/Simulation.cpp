@@ -15,10 +15,8 @@ constexpr auto kBindRetry = std::chrono::seconds(1);
 // does not hold up the others or the controllers' own timing.
 constexpr int kDatagramsPerTurn = 64;
 
-const sim::Octets kLimitedBroadcast{255, 255, 255, 255};
-
 std::string WithMask(const sim::ControllerState& state) {
-  return sim::DottedText(state.ip) + "/" + sim::DottedText(state.mask);
+  return state.ip.text() + "/" + state.mask.text();
 }
 
 std::string ModeText(std::uint8_t workMode) {
@@ -27,16 +25,12 @@ std::string ModeText(std::uint8_t workMode) {
   return "work mode " + std::to_string(workMode);
 }
 
-std::string PortText(const sim::Octets& ip) {
-  return sim::DottedText(ip) + ":" + std::to_string(kArtNetPort);
+std::string PortText(const artnet::Ipv4& ip) {
+  return ip.text() + ":" + std::to_string(kArtNetPort);
 }
 
-sim::Octets NetworkBroadcast(const sim::ControllerState& state) {
-  sim::Octets broadcast{};
-  for (std::size_t i = 0; i < broadcast.size(); ++i) {
-    broadcast[i] = static_cast<std::uint8_t>(state.ip[i] | ~state.mask[i]);
-  }
-  return broadcast;
+artnet::Ipv4 NetworkBroadcast(const sim::ControllerState& state) {
+  return artnet::DirectedBroadcast(state.ip, state.mask);
 }
 
 // A controller takes in the broadcasts of its own network as its mask defines it, as a
@@ -44,9 +38,9 @@ sim::Octets NetworkBroadcast(const sim::ControllerState& state) {
 // the host's network is not heard; say so, or the silence would puzzle.
 std::string MaskNote(const sim::ControllerState& state, const std::optional<HostAddress>& host) {
   if (!host || host->mask == state.mask) return "";
-  return "; note: this host has the address with mask " + sim::DottedText(host->mask) +
-         ", so of the broadcasts it takes in only those to " +
-         sim::DottedText(NetworkBroadcast(state)) + " and 255.255.255.255";
+  return "; note: this host has the address with mask " + host->mask.text() +
+         ", so of the broadcasts it takes in only those to " + (NetworkBroadcast(state)).text() +
+         " and 255.255.255.255";
 }
 
 }  // namespace
@@ -60,7 +54,7 @@ Simulation::Simulation(const std::vector<sim::ControllerOptions>& controllers, L
     hosted.boundIp = hosted.controller.state().ip;
     hosted.socket.emplace(hosted.boundIp);
   }
-  broadcasts_.emplace(sim::Octets{0, 0, 0, 0});
+  broadcasts_.emplace(artnet::Ipv4{0, 0, 0, 0});
   for (Hosted& hosted : hosted_) {
     const std::optional<HostAddress> host = FindHostAddress(hosted.boundIp);
     if (host) hosted.interfaceIndex = host->interfaceIndex;
@@ -136,7 +130,8 @@ bool Simulation::Reaches(const Hosted& hosted, const Arrival& arrival) {
   const sim::ControllerState& state = hosted.controller.state();
   // The kernel hands our own broadcasts back to us; a box does not hear itself.
   if (arrival.interfaceIndex != hosted.interfaceIndex || arrival.fromIp == state.ip) return false;
-  return arrival.destination == kLimitedBroadcast || arrival.destination == NetworkBroadcast(state);
+  return arrival.destination == artnet::kLimitedBroadcast ||
+         arrival.destination == NetworkBroadcast(state);
 }
 
 void Simulation::send(Hosted& hosted, const std::vector<sim::Outgoing>& outgoing) {
@@ -201,7 +196,7 @@ void Simulation::follow(Hosted& hosted, sim::TimePoint now) {
 }
 
 void Simulation::move(Hosted& hosted, sim::TimePoint now) {
-  const sim::Octets from = hosted.boundIp;
+  const artnet::Ipv4 from = hosted.boundIp;
   const std::string to = WithMask(hosted.controller.state());
   const std::optional<BindError> failure = rebind(hosted);
   if (!failure) {

@@ -44,7 +44,7 @@ class Simulation {
 
     sim::Controller controller;
     std::optional<ArtNetSocket> socket;  // none while the address is not on this host
-    sim::Octets boundIp{};               // the address the socket is for
+    artnet::Ipv4 boundIp{};              // the address the socket is for
     int interfaceIndex = 0;              // where the controller's wire is
     bool restarting = false;
     std::optional<sim::TimePoint> nextBindAttempt;
