@@ -116,10 +116,7 @@ class CloneRig {
   // no reply carries.
   Profile held(bool withIp) const {
     Profile now = SettingsOf(fleet::ProfileOf(controller_.pollReply(), withIp));
-    if (withIp) {
-      const artnet::Ipv4& mask = controller_.state().mask;
-      now.mask = std::array<int, 4>{mask[0], mask[1], mask[2], mask[3]};
-    }
+    if (withIp) now.mask = controller_.state().mask;
     return now;
   }
 

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <type_traits>
 #include <utility>
 
 #include "artnet/PollReplyBuffer.h"
@@ -15,7 +14,6 @@
 #include "text/ControlEscapes.h"
 #include "text/Gbk.h"
 #include "watch/ControllerIdentity.h"
-#include "watch/Ipv4.h"
 #include "watch/Language.h"
 #include "watch/TextFill.h"
 #include "watch/Texts.h"
@@ -95,36 +93,14 @@ std::optional<int> RefreshPosition(int hz) {
   return static_cast<int>(found - items.begin());
 }
 
-template <typename Octet>
-std::string Dotted(const std::array<Octet, 4>& octets) {
+// "255.255.255.0" of the mask texts a rule compares.
+std::string Dotted(const std::array<std::string_view, 4>& octets) {
   std::string text;
-  for (std::size_t i = 0; i < octets.size(); ++i) {
-    if (i > 0) text += '.';
-    if constexpr (std::is_same_v<Octet, int>) {
-      text.append(std::to_string(octets[i]));
-    } else {
-      text.append(octets[i]);
-    }
+  for (const std::string_view octet : octets) {
+    if (!text.empty()) text += '.';
+    text.append(octet);
   }
   return text;
-}
-
-std::array<int, 4> OctetsOf(watch::Ipv4 address) {
-  return {static_cast<int>(address >> 24 & 0xFF), static_cast<int>(address >> 16 & 0xFF),
-          static_cast<int>(address >> 8 & 0xFF), static_cast<int>(address & 0xFF)};
-}
-
-watch::Ipv4 AddressOf(const std::array<int, 4>& octets) {
-  watch::Ipv4 address = 0;
-  for (const int octet : octets)
-    address = address << 8 | (static_cast<watch::Ipv4>(octet) & 0xFF);
-  return address;
-}
-
-// A mask is ones from the top and zeros below them, with at least one one.
-bool IsNetworkMask(watch::Ipv4 mask) {
-  const watch::Ipv4 host = ~mask;
-  return mask != 0 && (host & (host + 1)) == 0;
 }
 
 std::string NameIn(const PollReplyBuffer& reply, artnet::Field field) {
@@ -235,11 +211,11 @@ class FileReader {
     return numbers;
   }
 
-  std::optional<watch::Ipv4> address(const Key& key) const {
+  std::optional<artnet::Ipv4> address(const Key& key) const {
     const Json* value = find(key.name);
     if (!value) return std::nullopt;
     const auto parsed =
-        value->is_string() ? watch::ParseIpv4(value->get<std::string>()) : std::nullopt;
+        value->is_string() ? artnet::Ipv4::Parse(value->get<std::string>()) : std::nullopt;
     if (!parsed) Refuse(key.name, watch::Fill(Say(texts::kNotAddress), {Named(key)}));
     return parsed;
   }
@@ -287,33 +263,31 @@ void ReadAddresses(const FileReader& file, Profile& profile) {
   // The first octet the address edit accepts; another would be put back to its default
   // with a message as soon as the profile is put into the window.
   const session::OctetRule& first = session::kAddressOctetRules[0];
-  const int firstOctet = static_cast<int>(*ip >> 24);
+  const int firstOctet = (*ip)[0];
   if (firstOctet < first.min || firstOctet > first.max) {
     Refuse(kIpKey.name, watch::Fill(Say(texts::kFirstOctet),
-                                    {Named(kIpKey), watch::Ipv4Text(*ip), std::to_string(first.min),
+                                    {Named(kIpKey), ip->text(), std::to_string(first.min),
                                      std::to_string(first.max)}));
   }
   const auto mask = file.address(kMaskKey);
   if (!mask) return;
-  if (!IsNetworkMask(*mask)) {
-    Refuse(kMaskKey.name,
-           watch::Fill(Say(texts::kNotMask), {Named(kMaskKey), watch::Ipv4Text(*mask)}));
+  if (!mask->isMask()) {
+    Refuse(kMaskKey.name, watch::Fill(Say(texts::kNotMask), {Named(kMaskKey), mask->text()}));
   }
   // The address command takes only one mask on some networks; the edits hold the octets as
   // the profile puts them there, in plain decimal.
-  const std::array<int, 4> maskOctets = OctetsOf(*mask);
   if (const session::MaskRule* rule = session::MaskRuleFor(std::to_string(firstOctet))) {
-    const bool taken =
-        std::equal(maskOctets.begin(), maskOctets.end(), rule->mask.begin(),
-                   [](int octet, std::string_view text) { return std::to_string(octet) == text; });
+    const bool taken = std::equal(
+        mask->begin(), mask->end(), rule->mask.begin(),
+        [](std::uint8_t octet, std::string_view text) { return std::to_string(octet) == text; });
     if (!taken) {
-      Refuse(kMaskKey.name, watch::Fill(Say(texts::kMaskNotForAddress),
-                                        {Named(kMaskKey), watch::Ipv4Text(*mask),
-                                         watch::Ipv4Text(*ip), Dotted(rule->mask)}));
+      Refuse(kMaskKey.name,
+             watch::Fill(Say(texts::kMaskNotForAddress),
+                         {Named(kMaskKey), mask->text(), ip->text(), Dotted(rule->mask)}));
     }
   }
-  profile.ip = OctetsOf(*ip);
-  profile.mask = maskOctets;
+  profile.ip = ip;
+  profile.mask = mask;
 }
 
 Profile ReadSettings(const Json& document) {
@@ -420,9 +394,8 @@ Profile ProfileOf(std::span<const std::uint8_t> reply, bool withIp) {
   profile.refreshHz = image.at(PollReplyBuffer::RefreshRate);
   if (withIp) {
     const auto ip = image.view(PollReplyBuffer::IP);
-    const std::array<int, 4> octets{ip[0], ip[1], ip[2], ip[3]};
-    profile.ip = octets;
-    profile.mask = OctetsOf(watch::UsualMask(AddressOf(octets)));
+    profile.ip = artnet::Ipv4::FromBytes(ip.first<4>());
+    profile.mask = artnet::UsualMask(*profile.ip);
   }
   // Only a recognised controller of the maker lays out its NodeReport this way; another
   // box's report would give a meaningless firmware and date.
@@ -449,8 +422,8 @@ std::string ProfileJson(const Profile& profile) {
   file[kWorkModeKey.name] = profile.workMode;
   file[kPixelIcKey.name] = profile.pixelIc;
   file[kRefreshKey.name] = profile.refreshHz;
-  if (profile.ip) file[kIpKey.name] = Dotted(*profile.ip);
-  if (profile.mask) file[kMaskKey.name] = Dotted(*profile.mask);
+  if (profile.ip) file[kIpKey.name] = profile.ip->text();
+  if (profile.mask) file[kMaskKey.name] = profile.mask->text();
   file[kSerialKey.name] = profile.serial;
   file[kFirmwareKey.name] = profile.firmware;
   file[kDateKey.name] = profile.date;
@@ -517,17 +490,17 @@ std::vector<Change> ChangesFor(const Profile& profile, std::span<const std::uint
                profile.refreshHz, Number);
 
   const auto ip = image.view(PollReplyBuffer::IP);
-  const std::array<int, 4> address{ip[0], ip[1], ip[2], ip[3]};
+  const artnet::Ipv4 address = artnet::Ipv4::FromBytes(ip.first<4>());
   if (profile.ip && *profile.ip != address) {
-    changes.push_back({Say(watch::texts::kIpAddress), Dotted(address), Dotted(*profile.ip)});
+    changes.push_back({Say(watch::texts::kIpAddress), address.text(), profile.ip->text()});
   }
   // No reply carries the mask: the usual mask of the controller's address stands for it, as
   // when a profile is saved, and the text says it is inferred.
-  const watch::Ipv4 usualMask = watch::UsualMask(AddressOf(address));
-  if (profile.mask && AddressOf(*profile.mask) != usualMask) {
-    std::string now = watch::Ipv4Text(usualMask);
+  const artnet::Ipv4 usualMask = artnet::UsualMask(address);
+  if (profile.mask && *profile.mask != usualMask) {
+    std::string now = usualMask.text();
     now.append(Say(texts::kGuessedMask));
-    changes.push_back({Say(watch::texts::kMask), std::move(now), Dotted(*profile.mask)});
+    changes.push_back({Say(watch::texts::kMask), std::move(now), profile.mask->text()});
   }
   return changes;
 }

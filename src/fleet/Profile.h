@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "artnet/Ipv4.h"
 #include "session/MainPanel.h"
 
 // Settings profiles: the settings of one controller as its ArtPollReply shows them, saved
@@ -26,8 +27,8 @@ struct Profile {
   int pixelIc = 0;                // the chip code the reply carries (SpiIc byte)
   int refreshHz = 0;              // the refresh rate the reply carries (RefreshRate byte)
   // Only when the operator asks for it: two boxes with one address break the network.
-  std::optional<std::array<int, 4>> ip;
-  std::optional<std::array<int, 4>> mask;
+  std::optional<artnet::Ipv4> ip;
+  std::optional<artnet::Ipv4> mask;
   // Information about the controller it was saved from; never sent.
   std::string serial;    // eight digits or empty
   std::string firmware;  // "4.36"
@@ -36,7 +37,7 @@ struct Profile {
 };
 
 // The settings an ArtPollReply shows. With `withIp`, the reply's IP and, since no reply
-// carries the mask, the usual mask of that address (watch::UsualMask).
+// carries the mask, the usual mask of that address (artnet::UsualMask).
 Profile ProfileOf(std::span<const std::uint8_t> reply, bool withIp);
 
 // The profile as a JSON document (UTF-8, indented), with "format": "artnet-setup profile"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "artnet/Ipv4.h"
 #include "artnet/PollReplyBuffer.h"
 #include "session/ListContents.h"
 #include "text/ControlEscapes.h"
-#include "watch/Ipv4.h"
 #include "watch/Language.h"
 #include "watch/OperationRecord.h"
 #include "watch/Texts.h"
@@ -96,7 +96,7 @@ std::string CellText(const ControllerList& list, const ControllerRow& row, Colum
 std::uint64_t SortNumber(const ControllerRow& row, Column column) {
   switch (column) {
     case Column::Address:
-      return ParseIpv4(row.identity.address).value_or(0);
+      return artnet::Ipv4::Parse(row.identity.address).value_or(artnet::Ipv4{}).value();
     case Column::LastSeen:
       return static_cast<std::uint64_t>(row.lastSeen.time_since_epoch().count());
     default:

@@ -2,13 +2,13 @@
 
 #include "artnet/ArtNetHeader.h"
 #include "artnet/ArtPollPacket.h"
+#include "artnet/Ipv4.h"
 #include "session/DestinationRules.h"
-#include "watch/Ipv4.h"
 
 namespace watch {
 
 void TargetController(session::MainSession& session, const ControllerRow& row) {
-  const auto address = ParseIpv4(row.identity.address);
+  const auto address = artnet::Ipv4::Parse(row.identity.address);
   if (!address) return;
   session::MainPanel& panel = session.panel;
   if (!panel.handIP_CheckBox.checked) {
@@ -17,7 +17,7 @@ void TargetController(session::MainSession& session, const ControllerRow& row) {
   }
   const auto octets = panel.manualOctets();
   for (std::size_t i = 0; i < octets.size(); ++i)
-    octets[i]->setText(std::to_string(*address >> (24 - 8 * i) & 0xFF));
+    octets[i]->setText(std::to_string((*address)[i]));
   session.btn_HandIPClick();
   session.pollReplyBuffer.assign(row.reply);
   session.ShowNodeIdentity();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "artnet/Ipv4.h"
 #include "text/ControlEscapes.h"
-#include "watch/Ipv4.h"
 #include "watch/Language.h"
 #include "watch/TextFill.h"
 #include "watch/Texts.h"
@@ -13,9 +13,11 @@ namespace {
 
 // The address a PC is usually given on a controller's network: host 88, as in the
 // maker's examples (192.168.1.88, 2.0.0.88), or 89 when the controller has 88 itself.
-constexpr Ipv4 kUsualPcHost = 88;
-constexpr Ipv4 kLinkLocalNetwork = 0xA9FE0000;  // 169.254.0.0/16
-constexpr Ipv4 kLinkLocalMask = 0xFFFF0000;
+using artnet::Ipv4;
+
+constexpr std::uint8_t kUsualPcHost = 88;
+constexpr Ipv4 kLinkLocalNetwork{169, 254, 0, 0};
+constexpr Ipv4 kLinkLocalMask{255, 255, 0, 0};
 constexpr std::size_t kMostAddressesNamed = 4;
 
 // The addresses the maker's controllers leave the factory with, and the address the
@@ -34,14 +36,14 @@ struct Usable {
   Ipv4 address;
   Ipv4 mask;
 
-  bool holds(Ipv4 other) const { return SameNetwork(address, other, mask); }
+  bool holds(Ipv4 other) const { return artnet::SameNetwork(address, other, mask); }
 };
 
 std::vector<Usable> UsableAdapters(const std::vector<session::Adapter>& adapters) {
   std::vector<Usable> usable;
   for (const session::Adapter& adapter : adapters) {
-    const auto address = ParseIpv4(adapter.address);
-    const auto mask = ParseIpv4(adapter.mask);
+    const auto address = Ipv4::Parse(adapter.address);
+    const auto mask = Ipv4::Parse(adapter.mask);
     if (adapter.up && !adapter.loopback && address && mask)
       usable.push_back({&adapter, *address, *mask});
   }
@@ -49,8 +51,8 @@ std::vector<Usable> UsableAdapters(const std::vector<session::Adapter>& adapters
 }
 
 Ipv4 SuggestedPcAddress(Ipv4 controller) {
-  const Ipv4 host = (controller & 0xFF) == kUsualPcHost ? kUsualPcHost + 1 : kUsualPcHost;
-  return (controller & ~Ipv4{0xFF}) | host;
+  const std::uint8_t host = controller[3] == kUsualPcHost ? kUsualPcHost + 1 : kUsualPcHost;
+  return {controller[0], controller[1], controller[2], host};
 }
 
 class Doctor {
@@ -100,7 +102,7 @@ class Doctor {
   void controllerPlaces() {
     bool offNetworkSaid = false;
     for (const HeardController& heard : facts_.controllers) {
-      const auto address = ParseIpv4(heard.identity.address);
+      const auto address = Ipv4::Parse(heard.identity.address);
       if (!address) continue;
       if (!chosen_->holds(*address)) {
         if (!offNetworkSaid) offNetwork(heard.identity.address, *address);
@@ -118,9 +120,9 @@ class Doctor {
       add(std::move(cause), Fill(Say(texts::kPickAdapter), {other->adapter->address}));
       return;
     }
-    const Ipv4 mask = UsualMask(controller);
-    add(std::move(cause), Fill(Say(texts::kSetPcAddress), {Ipv4Text(SuggestedPcAddress(controller)),
-                                                           Ipv4Text(mask), facts_.chosenAdapter}));
+    const Ipv4 mask = artnet::UsualMask(controller);
+    add(std::move(cause), Fill(Say(texts::kSetPcAddress), {SuggestedPcAddress(controller).text(),
+                                                           mask.text(), facts_.chosenAdapter}));
   }
 
   void otherAdapter(const HeardController& heard, Ipv4 controller) {
@@ -142,7 +144,7 @@ class Doctor {
     std::string cause = Fill(Say(texts::kSilent), {facts_.chosenAdapter});
     const FactoryNetwork* elsewhere = nullptr;
     for (const FactoryNetwork& factory : kFactoryNetworks) {
-      const Ipv4 controller = *ParseIpv4(factory.controller);
+      const Ipv4 controller = *Ipv4::Parse(factory.controller);
       if (chosen_->holds(controller)) continue;
       if (const Usable* other = adapterHolding(controller)) {
         add(std::move(cause),
@@ -157,13 +159,13 @@ class Doctor {
   }
 
   void chosenAddress() {
-    if (SameNetwork(chosen_->address, kLinkLocalNetwork, kLinkLocalMask)) {
+    if (artnet::SameNetwork(chosen_->address, kLinkLocalNetwork, kLinkLocalMask)) {
       add(Fill(Say(texts::kLinkLocal), {facts_.chosenAdapter}), Say(texts::kFixedAddressAction));
       return;
     }
     const bool controllerOnIt =
         std::any_of(facts_.controllers.begin(), facts_.controllers.end(), [&](const auto& heard) {
-          const auto address = ParseIpv4(heard.identity.address);
+          const auto address = Ipv4::Parse(heard.identity.address);
           return address && chosen_->holds(*address);
         });
     if (chosen_->adapter->dynamic && !controllerOnIt)

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "artnet/ArtNetHeader.h"
-#include "watch/Ipv4.h"
+#include "artnet/Ipv4.h"
 #include "watch/Language.h"
 #include "watch/TextFill.h"
 #include "watch/Texts.h"
@@ -63,17 +63,18 @@ void SessionWatch::sendFailed(const std::string& destination, const SentCommand&
 }
 
 std::optional<std::size_t> SessionWatch::controllersReached(const std::string& destination) {
-  const auto address = ParseIpv4(destination);
-  if (!address || (*address & 0xFF) != 0xFF) return std::nullopt;
+  const auto address = artnet::Ipv4::Parse(destination);
+  if (!address || (*address)[3] != 0xFF) return std::nullopt;
   // The network is what the address keeps of its own: 192.168.1.255 reaches 192.168.1.x,
   // 2.255.255.255 reaches 2.x, 255.255.255.255 every network on the cable.
-  Ipv4 mask = 0xFFFFFFFF;
-  for (int octet = 0; octet < 4 && (*address >> (8 * octet) & 0xFF) == 0xFF; ++octet)
+  std::uint32_t mask = 0xFFFFFFFF;
+  for (int octet = 0; octet < 4 && (address->value() >> (8 * octet) & 0xFF) == 0xFF; ++octet)
     mask <<= 8;
   std::size_t reached = 0;
   for (const ControllerRow* row : controllers_.heardWithin(clock_.now(), kHeardWithin)) {
-    const auto controller = ParseIpv4(row->identity.address);
-    if (controller && SameNetwork(*controller, *address, mask)) ++reached;
+    const auto controller = artnet::Ipv4::Parse(row->identity.address);
+    if (controller && artnet::SameNetwork(*controller, *address, artnet::Ipv4::FromValue(mask)))
+      ++reached;
   }
   return reached;
 }

@@ -120,8 +120,8 @@ TEST_F(CloneTest, TheProfileOfAReplyHoldsEverySettingItShows) {
                          2,
                          0x65,
                          35,
-                         std::array<int, 4>{2, 0, 0, 50},
-                         std::array<int, 4>{255, 0, 0, 0},
+                         artnet::Ipv4{2, 0, 0, 50},
+                         artnet::Ipv4{255, 0, 0, 0},
                          "00067890",
                          "4.37",
                          "2023-03"};
