@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "artnet/PollReply.h"
 #include "artnet/PollReplyBuffer.h"
 #include "fleet/Texts.h"
 #include "session/ListContents.h"
@@ -399,7 +400,7 @@ Profile ProfileOf(std::span<const std::uint8_t> reply, bool withIp) {
   }
   // Only a recognised controller of the maker lays out its NodeReport this way; another
   // box's report would give a meaningless firmware and date.
-  profile.serial = watch::IdentityOf(image.bytes(), "").serial;
+  profile.serial = artnet::PollReply(image.bytes()).serial();
   if (!profile.serial.empty()) {
     profile.firmware = std::to_string(image.at(PollReplyBuffer::FirmwareMajor));
     profile.firmware.append(".").append(std::to_string(image.at(PollReplyBuffer::FirmwareMinor)));

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "artnet/ArtNetHeader.h"
+#include "artnet/PollReply.h"
 #include "session/DestinationRules.h"
 #include "session/MainSession.h"
 #include "session/Texts.h"
@@ -14,8 +15,6 @@ constexpr int kHeaderSize = 10;
 constexpr std::int32_t kCounterWrap = 1000000;
 // 11 ticks of 200 ms without a valid datagram: 2.2 s.
 constexpr std::int32_t kLinkLossTicks = 10;
-// The own ShortName is recognised by its first 10 bytes, "ART-NET模".
-constexpr std::size_t kOwnNameTestBytes = 10;
 
 bool IsLoopback(const std::string& address) {
   return address.rfind("127.", 0) == 0;
@@ -56,9 +55,7 @@ void MainSession::DispatchDatagram(int NumberBytes, const std::string& FromIP, i
       return;
     case artnet::OpPollReply: {
       pollReplyBuffer.assign(datagram);
-      const auto name = pollReplyBuffer.view(artnet::PollReplyBuffer::ShortName);
-      if (std::equal(name.begin(), name.begin() + kOwnNameTestBytes,
-                     artnet::kOwnShortName.begin())) {
+      if (artnet::PollReply(pollReplyBuffer.bytes()).own()) {
         // Another copy of this program, or our own reply: not a controller.
         ResetLinkToSearching();
         pollReplyBuffer.put(artnet::PollReplyBuffer::NodeReport, artnet::kOwnNodeReport);

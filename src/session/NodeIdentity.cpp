@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "artnet/PollReply.h"
 #include "session/DecimalText.h"
 #include "session/MainSession.h"
 #include "session/Texts.h"
@@ -11,36 +12,29 @@ namespace {
 
 using artnet::PollReplyBuffer;
 
-constexpr std::string_view kMakerTag = "[KORVA]ARTNET";
-// Older controllers carry this tag, cut to the 13 bytes the tag field holds.
-constexpr std::string_view kOlderTag = std::string_view("[100001]ARTNET").substr(0, 13);
 // Shown when the serial digits of a recognised controller are not a number.
 constexpr std::int32_t kMakerDefaultSerial = 8888;
 constexpr std::int32_t kOlderDefaultSerial = 2680;
 constexpr std::uint8_t kTwoPortController = 2;
 
-bool FieldIs(std::span<const std::uint8_t> field, std::string_view text) {
-  return std::equal(field.begin(), field.end(), text.begin(), text.end(),
-                    [](std::uint8_t byte, char c) { return byte == static_cast<std::uint8_t>(c); });
-}
-
 }  // namespace
 
 std::int32_t MainSession::ParseNodeIdentity() {
-  const auto digits = pollReplyBuffer.view(PollReplyBuffer::SerialDigits);
-  const auto tag = pollReplyBuffer.view(PollReplyBuffer::IdentityTag);
+  const artnet::PollReply reply(pollReplyBuffer.bytes());
   std::int32_t defaultSerial = 0;
-  if (FieldIs(tag, kMakerTag)) {
-    defaultSerial = kMakerDefaultSerial;
-  } else if (FieldIs(tag, kOlderTag)) {
-    defaultSerial = kOlderDefaultSerial;
-  } else {
-    state.controllerIdentified = false;
-    return 0;
+  switch (reply.tag()) {
+    case artnet::MakerTag::Current:
+      defaultSerial = kMakerDefaultSerial;
+      break;
+    case artnet::MakerTag::Older:
+      defaultSerial = kOlderDefaultSerial;
+      break;
+    case artnet::MakerTag::None:
+      state.controllerIdentified = false;
+      return 0;
   }
   state.controllerIdentified = true;
-  const auto serial =
-      DecimalValue(std::string_view(reinterpret_cast<const char*>(digits.data()), digits.size()));
+  const auto serial = DecimalValue(reply.serialDigits());
   return serial ? static_cast<std::int32_t>(*serial) : defaultSerial;
 }
 
