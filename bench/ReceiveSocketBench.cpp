@@ -295,6 +295,11 @@ class BareReceiver {
   int arrivalInterface_ = 0;
 };
 
+class NoQuestion final : public watch::Question {
+ public:
+  bool sendToAll(const std::string&) override { return false; }
+};
+
 class OneAdapter final : public session::AdapterSource {
  public:
   std::vector<session::Adapter> ListAdapters() override {
@@ -304,14 +309,14 @@ class OneAdapter final : public session::AdapterSource {
 
 // The program's receive path without its windows: the real endpoint and glue, the session
 // as it stands once a controller has been identified, so that ArtDmx is stored, and the
-// watch beside it that looks at each datagram too.
+// watch beside it that the session tells what it takes in.
 class ProgramReceiver {
  public:
   ProgramReceiver() {
     network_.setReceiver([this](int NumberBytes, const std::string& FromIP, int Port,
                                 std::span<const std::uint8_t> bytes) {
-      session_.DispatchDatagram(NumberBytes, FromIP, Port, bytes);
-      watch_.received(FromIP, bytes, [this] { return network_.arrivalInterface(); });
+      session_.DispatchDatagram(NumberBytes, FromIP, Port, bytes,
+                                session::Arrival{network_.arrivalAddress()});
       received.fetch_add(1, std::memory_order_release);
     });
     session_.FormCreate();
@@ -350,9 +355,11 @@ class ProgramReceiver {
   OneAdapter adapters_;
   testing_support::SilentOperator person_;
   session::SystemClock clock_;
-  session::MainSession session_{network_.port(), adapters_, person_, clock_};
+  session::MainSession session_{network_.port(), adapters_, person_, clock_, watch_};
   watch::SteadyClock monotonic_;
-  watch::SessionWatch watch_{session_, adapters_, clock_, monotonic_};
+  NoQuestion question_;
+  watch::SessionWatch watch_{session_,   adapters_, clock_,
+                             monotonic_, question_, [this] { return network_.arrivalInterface(); }};
   QTimer watchdog_;
   int ticks_ = 0;
 };

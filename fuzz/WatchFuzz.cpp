@@ -13,7 +13,7 @@
 
 #include "session/MainSession.h"
 #include "support/QuietPorts.h"
-#include "watch/ObservedPort.h"
+#include "watch/Question.h"
 #include "watch/SessionWatch.h"
 
 namespace {
@@ -62,9 +62,10 @@ class Answer final : public watch::Question {
   bool yes = false;
 };
 
-// The watch and the observed endpoint refer to each other, as in the program.
+// The session tells the watch what it does, and asks it before each command, as in the
+// program.
 struct Program {
-  Program() : watch(session, adapters, clock, monotonic) { session.FormCreate(); }
+  Program() { session.FormCreate(); }
 
   RefusingPort endpoint;
   Answer question;
@@ -72,9 +73,9 @@ struct Program {
   SilentOperator person;
   FixedClock clock;
   SteppedClock monotonic;
-  watch::ObservedPort port{endpoint, watch, question};
-  session::MainSession session{port, adapters, person, clock};
-  watch::SessionWatch watch;
+  session::MainSession session{endpoint, adapters, person, clock, watch};
+  watch::SessionWatch watch{session,   adapters, clock,
+                            monotonic, question, [] { return std::string("pc-192"); }};
 };
 
 Program& TheProgram() {
@@ -98,12 +99,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::uint8_t> datagram(data + 1, data + size);
   program.endpoint.refuseNext = (control & 0x08) != 0;
   program.question.yes = (control & 0x80) != 0;
+  const session::Arrival arrival{control & 0x10 ? artnet::Ipv4{192, 168, 1, 88} : artnet::Ipv4{}};
   try {
-    program.session.DispatchDatagram(static_cast<int>(datagram.size()), sender, 6454, datagram);
+    program.session.DispatchDatagram(static_cast<int>(datagram.size()), sender, 6454, datagram,
+                                     arrival);
   } catch (const std::exception&) {
     // A refused send ends the reaction, as it does in the program.
   }
-  program.watch.received(sender, datagram, [control] { return control & 0x10 ? "pc-192" : ""; });
   if (control & 0x20) {
     program.monotonic.time += std::chrono::seconds(control & 0x10 ? 16 : 1);
     program.watch.tick(control & 0x08 ? std::optional<int>(212992) : std::nullopt);

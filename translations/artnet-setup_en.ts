@@ -243,6 +243,10 @@
         <translation> The name has control characters (such as a line break)! </translation>
     </message>
     <message>
+        <source> 短名称不能以“ART-NET模”开头：这是本软件自己的名称，控制器将无法识别！ </source>
+        <translation> The short name cannot begin as this program&apos;s own name does: the controller would no longer be recognised! </translation>
+    </message>
+    <message>
         <source> 没有找到控制器！  不能读取目标参数！ 所有显示框为打开默认的值并非控制器的参数!  </source>
         <translation> No controller found!  Cannot read the target's settings! All boxes show the defaults loaded at start-up, not the controller's settings!  </translation>
     </message>
@@ -693,6 +697,14 @@
         <translation>took effect</translation>
     </message>
     <message>
+        <source>已生效：控制器已在 %1 回复</source>
+        <translation>took effect: the controller answered at %1</translation>
+    </message>
+    <message>
+        <source>以 %1 为目标</source>
+        <translation>Make %1 the target</translation>
+    </message>
+    <message>
         <source>未生效，</source>
         <translation>did not take effect — </translation>
     </message>
@@ -1034,6 +1046,10 @@ Send it to all of them?
         <translation>%1 has control characters (such as a line break); a name cannot have them</translation>
     </message>
     <message>
+        <source>%1以“ART-NET模”开头：这是本软件自己的名称，控制器将无法识别</source>
+        <translation>%1 begins as this program&apos;s own name does: the controller would no longer be recognised</translation>
+    </message>
+    <message>
         <source>%1为 %2 个字节(GBK)，最多 %3 个</source>
         <translation>%1 is %2 bytes long (GBK); at most %3 are allowed</translation>
     </message>
@@ -1148,6 +1164,10 @@ Send it to all of them?
     <message>
         <source>上一条命令未核对到回复，其余命令没有发送</source>
         <translation>No reply was seen after the last command; the remaining commands were not sent</translation>
+    </message>
+    <message>
+        <source>一条命令没有发出，其余命令也没有发送</source>
+        <translation>A command did not go; the remaining commands were not sent either</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,10 @@ const DemoNetwork::DemoAdapter* DemoNetwork::adapterOnNetworkOf(const artnet::Ip
   return found == adapters_.end() ? nullptr : &*found;
 }
 
+artnet::Ipv4 DemoNetwork::arrivalAddress() const {
+  return arrivedOn_ == nullptr ? artnet::Ipv4{} : arrivedOn_->address;
+}
+
 std::string DemoNetwork::arrivalInterface() const {
   return arrivedOn_ == nullptr ? std::string() : arrivedOn_->name;
 }

@@ -29,6 +29,7 @@ class DemoNetwork final : public ProgramNetwork,
   // The adapter whose network holds the sender of the datagram being delivered; empty for
   // a sender on neither network (a controller programmed to an address elsewhere).
   std::string arrivalInterface() const override;
+  artnet::Ipv4 arrivalAddress() const override;
   // Nothing: the demo has no socket.
   std::optional<int> receiveBufferBytes() const override { return std::nullopt; }
 

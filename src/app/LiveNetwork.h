@@ -17,6 +17,7 @@ class LiveNetwork final : public ProgramNetwork {
   void setReceiver(Receiver receiver) override;
   std::string titleNote() const override { return {}; }
   std::string arrivalInterface() const override { return NMUDP1_.ArrivalInterface(); }
+  artnet::Ipv4 arrivalAddress() const override { return NMUDP1_.ArrivalAddress(); }
   std::optional<int> receiveBufferBytes() const override;
 
  private:

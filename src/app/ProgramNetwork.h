@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "artnet/Ipv4.h"
 #include "session/ports/AdapterSource.h"
 #include "session/ports/DatagramPort.h"
 
@@ -33,6 +34,8 @@ class ProgramNetwork {
   // now came in on ("eth0"); empty when that is not known. Asked outside a delivery, it
   // answers for the last datagram delivered.
   virtual std::string arrivalInterface() const = 0;
+  // The PC's address on the network that datagram came by; 0.0.0.0 when not known.
+  virtual artnet::Ipv4 arrivalAddress() const = 0;
   // What the kernel granted for queueing received datagrams while the GUI thread is busy,
   // in bytes of its own accounting (about 1.3 KB per 530-byte ArtDmx datagram on a veth);
   // nothing when there is no socket.

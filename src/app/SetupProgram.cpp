@@ -22,10 +22,11 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
     : reactions_(operator_, "KORVA ART-NET SETUP"),
       network_(std::move(network)),
       question_(operator_, [this] { showControllers(); }),
-      port_(network_->port(), watch_, question_),
-      session_(port_, network_->adapters(), operator_, clock_),
-      watch_(session_, network_->adapters(), clock_, monotonic_),
-      dmx_({session_.dmxPacket, session_.universeStore, session_.state, port_, operator_}) {
+      session_(network_->port(), network_->adapters(), operator_, clock_, watch_),
+      watch_(session_, network_->adapters(), clock_, monotonic_, question_,
+             [this] { return network_->arrivalInterface(); }),
+      dmx_({session_.dmxPacket, session_.universeStore, session_.state, network_->port(),
+            operator_}) {
   reactions_.setRender([this] { render(); });
   network_->setReceiver([this](int NumberBytes, const std::string& FromIP, int Port,
                                std::span<const std::uint8_t> bytes) {
@@ -41,7 +42,9 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
   controllerWindow_ = std::make_unique<ui::ControllerWindow>(
       watch_,
       ui::ControllerWindow::Actions{
-          [this] { reactions_.run([this] { watch::PollOnce(session_, port_); }); },
+          [this] {
+            reactions_.run([this] { watch::PollEveryNetwork(session_, network_->adapters()); });
+          },
           [this](const watch::ControllerRow& row) {
             reactions_.run([this, chosen = row] { watch::TargetController(session_, chosen); });
           },
@@ -61,11 +64,16 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
         recordWindow_->raise();
         recordWindow_->activateWindow();
       },
-      [this] { showControllers(); });
+      [this] { showControllers(); },
+      [this] {
+        reactions_.run([this] {
+          if (const watch::ControllerRow* moved = watch_.movedController())
+            watch::TargetController(session_, *moved);
+          watch_.dismissMove();
+        });
+      });
   Form1_->addBelow(*recordStrip_);
-  QObject::connect(&watchTimer_, &QTimer::timeout, Form1_.get(), [this] {
-    reactions_.run([this] { watch_.tick(network_->receiveBufferBytes()); });
-  });
+  QObject::connect(&watchTimer_, &QTimer::timeout, Form1_.get(), [this] { watchTick(); });
   watchTimer_.start(kWatchPeriod);
 }
 
@@ -77,8 +85,18 @@ void SetupProgram::start() {
 void SetupProgram::NMUDP1DataReceived(int NumberBytes, const std::string& FromIP, int Port,
                                       std::span<const std::uint8_t> bytes) {
   reactions_.runReceived([&] {
-    session_.DispatchDatagram(NumberBytes, FromIP, Port, bytes);
-    watch_.received(FromIP, bytes, [this] { return network_->arrivalInterface(); });
+    session_.DispatchDatagram(NumberBytes, FromIP, Port, bytes,
+                              session::Arrival{network_->arrivalAddress()});
+  });
+}
+
+void SetupProgram::watchTick() {
+  reactions_.run([this] {
+    watch_.tick(network_->receiveBufferBytes());
+    for (const std::string& destination :
+         discovery_.due(monotonic_.now(), network_->adapters().ListAdapters(),
+                        session_.panel.Sel_IP.text(), watch_.awaitedAddress()))
+      session_.PollNetwork(destination);
   });
 }
 
@@ -101,15 +119,33 @@ void SetupProgram::clone(const fleet::Profile& profile, const watch::ControllerR
                             {row.identity.shown(),
                              std::to_string(fleet::ChangesFor(profile, row.reply).size()),
                              std::to_string(run->commands())}));
-    run->sendNext(session_);
+    sendNextOfClone(run);
   });
+}
+
+void SetupProgram::sendNextOfClone(const std::shared_ptr<fleet::Cloning>& run) {
+  // A command that did not go leaves the controller in a state nobody checked: the rest
+  // of the clone is not sent.
+  const auto end = [this, &run] {
+    if (cloning_ != run) return;
+    cloning_.reset();
+    watch_.note(fleet::texts::kKindClone, watch::Say(fleet::texts::kCloneNotSent));
+  };
+  const std::uint64_t sentBefore = watch_.commandsSent();
+  try {
+    run->sendNext(session_);
+  } catch (...) {
+    end();
+    throw;
+  }
+  if (watch_.commandsSent() == sentBefore) end();
 }
 
 void SetupProgram::cloneOn(bool answered) {
   const std::shared_ptr<fleet::Cloning> run = cloning_;
   if (!run) return;
   if (run->afterCheck(answered)) {
-    reactions_.run([&] { run->sendNext(session_); });
+    reactions_.run([&] { sendNextOfClone(run); });
     return;
   }
   if (run->stopped())

@@ -18,8 +18,8 @@
 #include "ui/RecordWindow.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "watch/Discovery.h"
 #include "watch/MonotonicClock.h"
-#include "watch/ObservedPort.h"
 #include "watch/SessionWatch.h"
 
 namespace app {
@@ -56,6 +56,11 @@ class SetupProgram {
   // command; each later one goes when the check of the one before has ended.
   void clone(const fleet::Profile& profile, const watch::ControllerRow& row);
   void cloneOn(bool answered);
+  // Sends the clone's next command; a command that did not go (declined, or refused by the
+  // endpoint) ends the clone, noted in the record.
+  void sendNextOfClone(const std::shared_ptr<fleet::Cloning>& run);
+  // Every second: the checks and the doctor, and the discovery's polls when they are due.
+  void watchTick();
 
   ui::MessageBoxOperator operator_;
   ui::Reactions reactions_;
@@ -63,10 +68,10 @@ class SetupProgram {
   session::SystemClock clock_;
   watch::SteadyClock monotonic_;
   ui::QuestionBox question_;
-  // The session and the DMX tools send through this, so that the watch sees each command.
-  watch::ObservedPort port_;
+  // The session tells the watch what it does, and asks it before a command goes.
   session::MainSession session_;
   watch::SessionWatch watch_;
+  watch::Discovery discovery_;
   dmx::DmxTools dmx_;
   std::unique_ptr<ui::TForm1> Form1_;
   std::unique_ptr<ui::TForm2> Form2_;

@@ -19,8 +19,13 @@ std::string_view AsText(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 bool PollReply::own() const {
-  const auto name = image_.view(PollReplyBuffer::ShortName);
-  return std::equal(name.begin(), name.begin() + kOwnNameTestBytes, kOwnShortName.begin());
+  return IsOwnShortName(AsText(image_.view(PollReplyBuffer::ShortName)));
+}
+
+bool PollReply::IsOwnShortName(std::string_view name) {
+  return name.size() >= kOwnNameTestBytes &&
+         std::equal(name.begin(), name.begin() + kOwnNameTestBytes, kOwnShortName.begin(),
+                    [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
 }
 
 MakerTag PollReply::tag() const {

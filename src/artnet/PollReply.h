@@ -25,6 +25,8 @@ class PollReply {
   // This program's own reply, or another copy's: the first 10 bytes of its short name are
   // the program's, "ART-NET模" in GBK.
   bool own() const;
+  // Whether a short name's bytes begin as this program's own, as own() tells them apart.
+  static bool IsOwnShortName(std::string_view name);
   // The maker's tag, compared as the 13 bytes the tag field holds.
   MakerTag tag() const;
   // The eight serial digit characters of the maker's NodeReport, whatever they hold.

@@ -163,7 +163,9 @@ class FileReader {
   // A name the session's write takes, by its own rule.
   std::string name(const Key& key, std::size_t limit) const {
     std::string utf8 = text(key);
-    const session::NameCheck check = session::CheckName(utf8, limit);
+    const session::NameCheck check = limit == session::kShortNameLimit
+                                         ? session::CheckShortName(utf8)
+                                         : session::CheckName(utf8, limit);
     switch (check.fault) {
       case session::NameFault::None:
         break;
@@ -175,6 +177,8 @@ class FileReader {
         Refuse(key.name,
                watch::Fill(Say(texts::kNameTooLong),
                            {Named(key), std::to_string(check.gbk.size()), std::to_string(limit)}));
+      case session::NameFault::ProgramsOwn:
+        Refuse(key.name, watch::Fill(Say(texts::kNameProgramsOwn), {Named(key)}));
     }
     return utf8;
   }

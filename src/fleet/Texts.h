@@ -33,6 +33,8 @@ inline constexpr std::string_view kNotInteger = "%1应为整数";
 inline constexpr std::string_view kNotFourIntegers = "%1应为4个整数的列表";
 inline constexpr std::string_view kNameNotGbk = "%1含有GBK无法表示的字符";
 inline constexpr std::string_view kNameHasControl = "%1含有控制字符（如换行），名称中不能有";
+inline constexpr std::string_view kNameProgramsOwn =
+    "%1以“ART-NET模”开头：这是本软件自己的名称，控制器将无法识别";
 inline constexpr std::string_view kNameTooLong = "%1为 %2 个字节(GBK)，最多 %3 个";
 inline constexpr std::string_view kOutOfRange = "%1为 %2，超出范围 %3--%4";
 inline constexpr std::string_view kUnknownChip = "%1为 %2，不是芯片列表中的代码";
@@ -72,5 +74,7 @@ inline constexpr std::string_view kCloning = "设置载入控制器 %1，%2 项�
 // The check before it saw no reply: the controller was silent, or never asked while DMX
 // kept the program from polling.
 inline constexpr std::string_view kCloneStopped = "上一条命令未核对到回复，其余命令没有发送";
+// A command of the clone did not go: the operator declined it, or it could not be sent.
+inline constexpr std::string_view kCloneNotSent = "一条命令没有发出，其余命令也没有发送";
 
 }  // namespace fleet::texts

@@ -31,16 +31,18 @@ constexpr int kMostBatchesPerRescue = 64;
 // The niceness the program asks for itself at start (a raised priority, as on Windows).
 constexpr int kRaisedNice = -10;
 
-int InterfaceIndexOf(msghdr& message) {
+// Where the datagram came in: the interface, and the PC's address on it (the one an answer
+// would go out from), as IP_PKTINFO tells.
+void TakeArrival(msghdr& message, ReceivedDatagram& datagram) {
   for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
        header = CMSG_NXTHDR(&message, header)) {
     if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
       in_pktinfo info;
       std::memcpy(&info, CMSG_DATA(header), sizeof info);
-      return info.ipi_ifindex;
+      datagram.interfaceIndex = info.ipi_ifindex;
+      datagram.localAddress = ntohl(info.ipi_spec_dst.s_addr);
     }
   }
-  return 0;
 }
 
 ReceivedDatagram DatagramOf(std::size_t length, std::size_t longest, const sockaddr_in& from,
@@ -49,7 +51,7 @@ ReceivedDatagram DatagramOf(std::size_t length, std::size_t longest, const socka
   datagram.count = length > longest ? -1 : static_cast<std::int32_t>(length);
   datagram.fromAddress = ntohl(from.sin_addr.s_addr);
   datagram.fromPort = ntohs(from.sin_port);
-  datagram.interfaceIndex = InterfaceIndexOf(message);
+  TakeArrival(message, datagram);
   return datagram;
 }
 

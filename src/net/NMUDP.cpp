@@ -326,6 +326,7 @@ void NMUDP::DeliverPending() {
     }
     receivedCount_ = datagram.count;
     arrivalInterfaceIndex_ = datagram.interfaceIndex;
+    arrivalAddress_ = datagram.localAddress;
     if (OnDataReceived) {
       OnDataReceived(receivedCount_, FormatIPv4(datagram.fromAddress), datagram.fromPort);
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "artnet/Ipv4.h"
 #include "net/RemoteHostText.h"
 #include "session/ports/DatagramPort.h"
 
@@ -112,6 +113,9 @@ class NMUDP final : public session::DatagramPort {
   // answers for the datagram being delivered, from inside OnDataReceived, and holds until
   // the next one arrives.
   std::string ArrivalInterface() const;
+  // The PC's address on the network the datagram being delivered came by (the address an
+  // answer to it goes out from); 0.0.0.0 when the system did not say.
+  artnet::Ipv4 ArrivalAddress() const { return artnet::Ipv4::FromValue(arrivalAddress_); }
 
   // One call per received datagram: its length (or -1, as ReadDatagram), the sender's
   // address as "%d.%d.%d.%d" and the sender's port. The handler may run a nested event
@@ -162,6 +166,7 @@ class NMUDP final : public session::DatagramPort {
   // The interface index the kernel gave with the last datagram; 0: none given. Only the
   // number is kept per datagram: its name costs a lookup, made when somebody asks.
   int arrivalInterfaceIndex_ = 0;
+  std::uint32_t arrivalAddress_ = 0;
 };
 
 }  // namespace net

@@ -14,8 +14,10 @@ struct ReceivedDatagram {
   std::int32_t count = 0;
   std::uint32_t fromAddress = 0;  // host byte order
   std::uint16_t fromPort = 0;
-  // The local interface it came in on; 0 when the system did not say.
+  // The local interface it came in on, and the PC's address there; 0 when the system did
+  // not say.
   std::int32_t interfaceIndex = 0;
+  std::uint32_t localAddress = 0;  // host byte order
 };
 
 // The datagrams the reading thread has taken from the socket and the GUI thread has not

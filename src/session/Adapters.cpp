@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "session/AdapterChoice.h"
 #include "session/MainSession.h"
 #include "session/Texts.h"
@@ -5,10 +7,19 @@
 namespace session {
 
 void MainSession::ScanAdapters() {
+  const std::string chosen = panel.Sel_IP.text();
   panel.Sel_IP.setItems(UsableAdapterAddresses(adapters_.ListAdapters()));
   state.adapterCount = static_cast<std::int32_t>(panel.Sel_IP.items.size());
-  // The selection survives a rescan only while the adapters are as many as at the last
-  // link loss; otherwise the first entry is selected.
+  // The adapter chosen stays chosen while it is there: the destinations follow the choice,
+  // and a list showing another adapter would tell the operator the wrong one. Only when it
+  // has gone does the list fall back: to the selection of the last link loss while the
+  // adapters are as many as then, else to the first entry.
+  const auto& items = panel.Sel_IP.items;
+  const auto kept = std::find(items.begin(), items.end(), chosen);
+  if (!chosen.empty() && kept != items.end()) {
+    panel.Sel_IP.setIndex(static_cast<int>(kept - items.begin()));
+    return;
+  }
   panel.Sel_IP.setIndex(state.savedAdapterCount == state.adapterCount ? state.savedAdapterIndex
                                                                       : 0);
 }

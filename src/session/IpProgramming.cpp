@@ -101,7 +101,13 @@ void MainSession::SetIP_KeyClick() {
   ipProgPacket.fillProgram({values[0], values[1], values[2], values[3]},
                            {values[4], values[5], values[6], values[7]},
                            artnet::IpProgPacket::kProgPort);
-  SendCommand(CommandDestination(state, ManualTarget()), ipProgPacket.bytes());
+  const auto octet = [&values](std::size_t i) { return static_cast<std::uint8_t>(values[i]); };
+  Command command;
+  command.kind = CommandKind::IpProgram;
+  command.ip = {octet(0), octet(1), octet(2), octet(3)};
+  command.mask = {octet(4), octet(5), octet(6), octet(7)};
+  if (!SendCommand(command, CommandDestination(state, ManualTarget()), ipProgPacket.bytes()))
+    return;
   operator_.tell(
       std::string(texts::kIpChangeSent) + "\n" + std::string(texts::kChangeAdapterAddress),
       texts::kHint);
@@ -113,7 +119,10 @@ void MainSession::ResetSETClick() {
     return;
   }
   ipProgPacket.fillFactoryReset();
-  SendCommand(CommandDestination(state, ManualTarget()), ipProgPacket.bytes());
+  Command command;
+  command.kind = CommandKind::FactoryReset;
+  if (!SendCommand(command, CommandDestination(state, ManualTarget()), ipProgPacket.bytes()))
+    return;
   operator_.tell(texts::kFactoryResetSent, texts::kHint);
 }
 

@@ -11,8 +11,8 @@
 namespace session {
 
 MainSession::MainSession(DatagramPort& port, AdapterSource& adapters, Operator& person,
-                         Clock& clock)
-    : NMUDP1(port), adapters_(adapters), operator_(person), clock_(clock) {
+                         Clock& clock, Announcements& listener)
+    : NMUDP1(port), adapters_(adapters), operator_(person), clock_(clock), listener_(listener) {
   panel.IP_InPut.text = texts::kTargetIpPlaceholder;
   BindChangeHandlers();
 }
@@ -42,6 +42,7 @@ void MainSession::FormCreate() {
   FillLists();
 
   const BindOutcome bind = NMUDP1.setLocalPort(artnet::kArtNetPort);
+  listener_.bound(bind);
   if (!bind.bound) {
     std::string notice(texts::kPortInUse);
     // A program's name is whatever it called itself, line feeds included.
@@ -52,6 +53,7 @@ void MainSession::FormCreate() {
 
   ScanAdapters();
   BuildOwnPollReply(pollReplyBuffer, state.localAddress);
+  BuildOwnPollReply(ownReply_, state.localAddress);
   SendArtPoll();
   // Only shown as selected: the destinations change when the operator picks an adapter.
   PickDefaultAdapter();
@@ -109,9 +111,19 @@ void MainSession::SendTo(const std::string& destination, std::span<const std::ui
   NMUDP1.SendDatagram(sendBuffer, traffic);
 }
 
-void MainSession::SendCommand(const std::string& destination, std::span<const std::uint8_t> bytes) {
-  SendTo(destination, bytes, Traffic::Command);
+bool MainSession::SendCommand(Command command, const std::string& destination,
+                              std::span<const std::uint8_t> bytes) {
+  command.destination = destination;
+  if (!listener_.aboutToSend(command)) return false;
+  try {
+    SendTo(destination, bytes, Traffic::Command);
+  } catch (const std::exception& error) {
+    listener_.notSent(command, error.what());
+    throw;
+  }
+  listener_.sent(command);
   state.linkState = LinkState::CommandSent;
+  return true;
 }
 
 }  // namespace session

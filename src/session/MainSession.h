@@ -17,6 +17,7 @@
 #include "session/Operator.h"
 #include "session/SessionState.h"
 #include "session/ports/AdapterSource.h"
+#include "session/ports/Announcements.h"
 #include "session/ports/DatagramPort.h"
 
 namespace session {
@@ -32,9 +33,18 @@ struct OctetRule;
 //
 // Errors of the endpoint propagate out of the handlers as exceptions; the window's event
 // entry shows their text and goes on.
+//
+// What it does, it tells `listener` as it does it (Announcements): every command before it
+// goes, which may decline it, and after; every poll; every reply taken in.
+//
+// The window works on one controller at a time, the working controller: the first the
+// session identifies, then the one the operator makes the target. Replies of other
+// controllers and nodes are announced but leave the window, the reply image "读取" reads and
+// the identification alone while the working controller answers.
 class MainSession {
  public:
-  MainSession(DatagramPort& port, AdapterSource& adapters, Operator& person, Clock& clock);
+  MainSession(DatagramPort& port, AdapterSource& adapters, Operator& person, Clock& clock,
+              Announcements& listener = NobodyListening());
   MainSession(const MainSession&) = delete;
   MainSession& operator=(const MainSession&) = delete;
 
@@ -55,11 +65,25 @@ class MainSession {
   // The window has appeared: tells the operator, once, what start-up could not do.
   void FormShow();
 
-  // Receiving and polling.
+  // Receiving and polling. `arrival` tells where the datagram came in, when known.
   void DispatchDatagram(int NumberBytes, const std::string& FromIP, int Port,
-                        std::span<const std::uint8_t> datagram);
+                        std::span<const std::uint8_t> datagram, const Arrival& arrival = {});
   void Timer1Timer();
   void SendArtPoll();
+  // An ArtPoll to `destination`, beside the session's own polls, for the additions that
+  // look for controllers on their own; its bytes are those of SendArtPoll.
+  void PollNetwork(const std::string& destination);
+
+  // The controller the window works on: its serial (empty when its reply carries none) and
+  // address. Nothing until one is identified.
+  struct WorkingController {
+    std::string serial;
+    artnet::Ipv4 address;
+  };
+  const std::optional<WorkingController>& workingController() const { return working_; }
+  // The operator makes the controller whose reply is `reply`, at `address`, the one the
+  // window works on: its reply is shown and read into the form.
+  void WorkOn(std::span<const std::uint8_t> reply, artnet::Ipv4 address);
 
   // Adapters.
   void ScanAdapters();
@@ -116,6 +140,13 @@ class MainSession {
   void ShowSearching(std::string_view status);
   void ResetLinkToSearching();
   bool IsOwnAddress(const std::string& address) const;
+  void AnswerPoll(const Arrival& arrival);
+  void TakePollReply(const std::string& FromIP, std::span<const std::uint8_t> datagram,
+                     const Arrival& arrival);
+  // Whether a reply from `fromIp` serialised `serial` is the working controller's: the same
+  // serial, or the same address (a box replaced at its place).
+  bool FromWorkingController(const std::string& serial, const std::string& fromIp) const;
+  void ReadReplyIntoForm();
   void TakeDhcpStatusReply(const std::string& FromIP, std::span<const std::uint8_t> datagram);
   void CheckOctet(EditModel& edit, const OctetRule& rule);
   bool NameFits(const EditModel& name, std::size_t limit, std::string_view tooLong,
@@ -123,15 +154,21 @@ class MainSession {
   void ComposeManualAddress();
   // Sends a copy of `bytes` to `destination`, port 6454.
   void SendTo(const std::string& destination, std::span<const std::uint8_t> bytes, Traffic traffic);
-  // The common step of the vendor commands: send, then mark that a command went out.
-  void SendCommand(const std::string& destination, std::span<const std::uint8_t> bytes);
+  // The common step of the vendor commands: announce, send, then mark that a command went
+  // out. False when the command was declined: nothing was sent, and the handler stops.
+  bool SendCommand(Command command, const std::string& destination,
+                   std::span<const std::uint8_t> bytes);
   bool ManualTarget() const { return panel.handIP_CheckBox.checked; }
 
   DatagramPort& NMUDP1;
   AdapterSource& adapters_;
   Operator& operator_;
   Clock& clock_;
+  Announcements& listener_;
   std::optional<std::string> startupNotice_;
+  // The program's own reply, as built at start-up; other pollers are answered with it.
+  artnet::PollReplyBuffer ownReply_;
+  std::optional<WorkingController> working_;
 };
 
 }  // namespace session

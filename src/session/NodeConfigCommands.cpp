@@ -47,7 +47,8 @@ bool MainSession::NameFits(const EditModel& name, std::size_t limit, std::string
     gbk = *untouched;
     return true;
   }
-  NameCheck check = CheckName(name.text, limit);
+  NameCheck check =
+      limit == kShortNameLimit ? CheckShortName(name.text) : CheckName(name.text, limit);
   switch (check.fault) {
     case NameFault::None:
       gbk = std::move(check.gbk);
@@ -60,6 +61,9 @@ bool MainSession::NameFits(const EditModel& name, std::size_t limit, std::string
       return false;
     case NameFault::TooLong:
       operator_.tell(tooLong, texts::kHint);
+      return false;
+    case NameFault::ProgramsOwn:
+      operator_.tell(texts::kShortNameProgramsOwn, texts::kHint);
       return false;
   }
   return false;
@@ -90,7 +94,16 @@ void MainSession::btnWriteBytesClick() {
   configPacket.writeShortName(AsBytes(shortName));
   configPacket.writeNodeConfigStamp(clock_.now());
 
-  SendCommand(CommandDestination(state, ManualTarget()), configPacket.bytes());
+  Command command;
+  command.kind = CommandKind::NodeConfig;
+  command.shortName = shortName;
+  command.longName = longName;
+  command.net = panel.ComboBox_NetAddress.index;
+  command.subNet = panel.ComboBox_SubNetAddress.index;
+  command.inPorts = inputs;
+  command.outPorts = outputs;
+  if (!SendCommand(command, CommandDestination(state, ManualTarget()), configPacket.bytes()))
+    return;
   operator_.tell(texts::kCommandSent, texts::kHint);
 }
 
@@ -99,6 +112,10 @@ void MainSession::ReadClick() {
     operator_.tell(texts::kReadRefused, texts::kHint);
     return;
   }
+  ReadReplyIntoForm();
+}
+
+void MainSession::ReadReplyIntoForm() {
   const PollReplyBuffer& reply = pollReplyBuffer;
   ShowName(panel.Edit_LongName, reply.view(PollReplyBuffer::LongName));
   ShowName(panel.Edit_ShortName, reply.view(PollReplyBuffer::ShortName));

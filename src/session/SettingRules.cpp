@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "artnet/PollReply.h"
 #include "session/Texts.h"
 #include "text/Gbk.h"
 
@@ -24,6 +25,13 @@ NameCheck CheckName(std::string_view utf8, std::size_t limit) {
   if (!gbk) return {NameFault::NotGbk, {}};
   const NameFault fault = gbk->size() > limit ? NameFault::TooLong : NameFault::None;
   return {fault, std::move(*gbk)};
+}
+
+NameCheck CheckShortName(std::string_view utf8) {
+  NameCheck check = CheckName(utf8, kShortNameLimit);
+  if (check.fault == NameFault::None && artnet::PollReply::IsOwnShortName(check.gbk))
+    check.fault = NameFault::ProgramsOwn;
+  return check;
 }
 
 const MaskRule* MaskRuleFor(std::string_view firstOctet) {

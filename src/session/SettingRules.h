@@ -14,7 +14,7 @@ namespace session {
 inline constexpr std::size_t kLongNameLimit = 64;
 inline constexpr std::size_t kShortNameLimit = 18;
 
-enum class NameFault { None, ControlCharacter, NotGbk, TooLong };
+enum class NameFault { None, ControlCharacter, NotGbk, TooLong, ProgramsOwn };
 
 struct NameCheck {
   NameFault fault = NameFault::None;
@@ -27,6 +27,9 @@ struct NameCheck {
 // zero would cut the name short on the controller, a line feed would break every line it
 // is shown on.
 NameCheck CheckName(std::string_view utf8, std::size_t limit);
+// The same for the short name, which also may not begin as this program's own: a controller
+// named so answers with what looks like this program's reply, and is no longer recognised.
+NameCheck CheckShortName(std::string_view utf8);
 
 // The only mask the address command takes with an address on the 2.x or the 192.x network,
 // compared as the texts of the octet edits, and what the operator is told otherwise.

@@ -35,6 +35,8 @@ inline constexpr std::string_view kLongNameTooLong = " 长名称 超出64个字�
 inline constexpr std::string_view kShortNameTooLong = " 短名称 超出18个字符！ ";
 inline constexpr std::string_view kNameNotGbk = " 名称含有GBK无法表示的字符！ ";
 inline constexpr std::string_view kNameHasControl = " 名称含有控制字符（如换行）！ ";
+inline constexpr std::string_view kShortNameProgramsOwn =
+    " 短名称不能以“ART-NET模”开头：这是本软件自己的名称，控制器将无法识别！ ";
 inline constexpr std::string_view kReadRefused =
     " 没有找到控制器！  不能读取目标参数！ 所有显示框为打开默认的值并非控制器的参数!  ";
 inline constexpr std::string_view kDhcpCommandSent = " DHCP命令已发送！ ";

@@ -16,24 +16,37 @@ int SelectedNumber(const ComboModel& list) {
 
 void MainSession::Mode_keyClick() {
   const int chip = panel.SEL_SPI_IC.index;
-  configPacket.writeWorkMode(chip == kDirectLinkChipPosition ? kDirectLinkChipCode : chip,
-                             SelectedNumber(panel.ComboBox_Refresh),
-                             panel.ComboBox_WorkStyle.index);
-  SendCommand(CommandDestination(state, ManualTarget()), configPacket.bytes());
+  Command command;
+  command.kind = CommandKind::WorkMode;
+  command.pixelIc = chip == kDirectLinkChipPosition ? kDirectLinkChipCode : chip;
+  command.refreshHz = SelectedNumber(panel.ComboBox_Refresh);
+  command.workMode = panel.ComboBox_WorkStyle.index;
+  configPacket.writeWorkMode(command.pixelIc, command.refreshHz, command.workMode);
+  if (!SendCommand(command, CommandDestination(state, ManualTarget()), configPacket.bytes()))
+    return;
   operator_.tell(texts::kCommandSent, texts::kHint);
 }
 
 void MainSession::btnSet_SPI_PortClick() {
-  configPacket.writeSpiOrder(panel.ComboBox_DAT1.index, panel.ComboBox_CLK1.index);
-  SendCommand(CommandDestination(state, ManualTarget()), configPacket.bytes());
+  Command command;
+  command.kind = CommandKind::SpiOrder;
+  command.spiData = panel.ComboBox_DAT1.index;
+  command.spiClock = panel.ComboBox_CLK1.index;
+  configPacket.writeSpiOrder(command.spiData, command.spiClock);
+  if (!SendCommand(command, CommandDestination(state, ManualTarget()), configPacket.bytes()))
+    return;
   operator_.tell(texts::kCommandSent, texts::kHint);
 }
 
 void MainSession::Button1Click() {
-  configPacket.writeDmxTiming(SelectedNumber(panel.BreakTimeComboBox),
-                              SelectedNumber(panel.BreakDelayComboBox),
-                              SelectedNumber(panel.DMX_Refresh_ComboBox));
-  SendCommand(CommandDestination(state, ManualTarget()), configPacket.bytes());
+  Command command;
+  command.kind = CommandKind::DmxTiming;
+  command.breakTime = SelectedNumber(panel.BreakTimeComboBox);
+  command.breakDelay = SelectedNumber(panel.BreakDelayComboBox);
+  command.dmxRefresh = SelectedNumber(panel.DMX_Refresh_ComboBox);
+  configPacket.writeDmxTiming(command.breakTime, command.breakDelay, command.dmxRefresh);
+  if (!SendCommand(command, CommandDestination(state, ManualTarget()), configPacket.bytes()))
+    return;
   operator_.tell(texts::kCommandSent, texts::kHint);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/MessageBoxOperator.h"
-#include "watch/ObservedPort.h"
+#include "watch/Question.h"
 
 namespace ui {
 

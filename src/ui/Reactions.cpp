@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "watch/ObservedPort.h"
-
 namespace ui {
 
 Reactions::Reactions(session::Operator& person, std::string errorCaption)
@@ -26,8 +24,6 @@ void Reactions::runReceived(const std::function<void()>& reaction) noexcept {
 std::optional<std::string> Reactions::react(const std::function<void()>& reaction) noexcept {
   try {
     reaction();
-  } catch (const watch::CommandWithheld&) {
-    // The operator has just said no to sending it: nothing more to tell.
   } catch (const std::exception& error) {
     return error.what();
   } catch (...) {

@@ -15,17 +15,20 @@
 namespace ui {
 
 RecordStrip::RecordStrip(const watch::SessionWatch& watch, std::function<void()> openRecord,
-                         std::function<void()> openControllers)
+                         std::function<void()> openControllers, std::function<void()> targetMoved)
     : watch_(watch),
       latest_(new QLabel(this)),
       finding_(new QLabel(this)),
       open_(new QPushButton(Translated(watch::texts::kRecordButton), this)),
-      openControllers_(new QPushButton(Translated(watch::texts::kListButton), this)) {
+      openControllers_(new QPushButton(Translated(watch::texts::kListButton), this)),
+      targetMoved_(new QPushButton(this)) {
   setObjectName(QStringLiteral("RecordStrip"));
   latest_->setObjectName(QStringLiteral("LatestRecordLine"));
   finding_->setObjectName(QStringLiteral("DoctorFinding"));
   open_->setObjectName(QStringLiteral("OpenRecord"));
   openControllers_->setObjectName(QStringLiteral("OpenControllers"));
+  targetMoved_->setObjectName(QStringLiteral("TargetMoved"));
+  targetMoved_->hide();
   setFixedHeight(kHeight);
   for (QLabel* label : {latest_, finding_}) {
     label->setTextFormat(Qt::PlainText);
@@ -43,18 +46,29 @@ RecordStrip::RecordStrip(const watch::SessionWatch& watch, std::function<void()>
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(8, 0, 8, 2);
   layout->setVerticalSpacing(0);
-  layout->addWidget(rule, 0, 0, 1, 3);
+  layout->addWidget(rule, 0, 0, 1, 4);
   layout->addWidget(latest_, 1, 0);
   layout->addWidget(finding_, 2, 0);
-  layout->addWidget(openControllers_, 1, 1, 2, 1);
-  layout->addWidget(open_, 1, 2, 2, 1);
+  layout->addWidget(targetMoved_, 1, 1, 2, 1);
+  layout->addWidget(openControllers_, 1, 2, 2, 1);
+  layout->addWidget(open_, 1, 3, 2, 1);
   layout->setColumnStretch(0, 1);
   QObject::connect(open_, &QPushButton::clicked, this, [open = std::move(openRecord)] { open(); });
   QObject::connect(openControllers_, &QPushButton::clicked, this,
                    [open = std::move(openControllers)] { open(); });
+  QObject::connect(targetMoved_, &QPushButton::clicked, this,
+                   [target = std::move(targetMoved)] { target(); });
 }
 
 void RecordStrip::render() {
+  const watch::ControllerRow* moved = watch_.movedController();
+  const std::string offered = moved ? moved->identity.address : std::string();
+  if (offered != offered_) {
+    offered_ = offered;
+    targetMoved_->setText(
+        Utf8Text(watch::Fill(watch::Say(watch::texts::kTargetMoved), {offered_})));
+    targetMoved_->setVisible(!offered_.empty());
+  }
   const auto& lines = watch_.record().lines();
   if (lines.size() != shownLines_) {
     shownLines_ = lines.size();

@@ -12,12 +12,14 @@ namespace ui {
 
 // The strip under the main window: the record's latest line, the network doctor's most
 // pressing finding, and the buttons that open the whole record and the controller list.
+// When a controller has answered at the new address the operator gave it, a button offers
+// to make that address the target.
 class RecordStrip final : public QWidget {
  public:
   static constexpr int kHeight = 46;
 
   RecordStrip(const watch::SessionWatch& watch, std::function<void()> openRecord,
-              std::function<void()> openControllers);
+              std::function<void()> openControllers, std::function<void()> targetMoved);
 
   void render();
 
@@ -27,6 +29,8 @@ class RecordStrip final : public QWidget {
   QLabel* finding_;
   QPushButton* open_;
   QPushButton* openControllers_;
+  QPushButton* targetMoved_;
+  std::string offered_;
   std::size_t shownLines_ = 0;
   std::vector<watch::Finding> shownFindings_;
   bool rendered_ = false;

@@ -1,9 +1,8 @@
 #include "watch/ControllerTargeting.h"
 
-#include "artnet/ArtNetHeader.h"
-#include "artnet/ArtPollPacket.h"
+#include <algorithm>
+
 #include "artnet/Ipv4.h"
-#include "session/DestinationRules.h"
 
 namespace watch {
 
@@ -19,16 +18,25 @@ void TargetController(session::MainSession& session, const ControllerRow& row) {
   for (std::size_t i = 0; i < octets.size(); ++i)
     octets[i]->setText(std::to_string((*address)[i]));
   session.btn_HandIPClick();
-  session.pollReplyBuffer.assign(row.reply);
-  session.ShowNodeIdentity();
+  session.WorkOn(row.reply, *address);
 }
 
-void PollOnce(const session::MainSession& session, session::DatagramPort& port) {
-  artnet::ArtPollPacket poll;
-  poll.fill();
-  port.setRemoteHost(session::PollDestination(session.state));
-  port.setRemotePort(artnet::kArtNetPort);
-  port.SendDatagram(poll.bytes(), session::Traffic::Stream);
+std::vector<std::string> EveryNetworksBroadcast(const std::vector<session::Adapter>& adapters) {
+  std::vector<std::string> broadcasts;
+  for (const session::Adapter& adapter : adapters) {
+    const auto address = artnet::Ipv4::Parse(adapter.address);
+    const auto mask = artnet::Ipv4::Parse(adapter.mask);
+    if (!adapter.up || adapter.loopback || !address || !mask) continue;
+    std::string broadcast = artnet::DirectedBroadcast(*address, *mask).text();
+    if (std::find(broadcasts.begin(), broadcasts.end(), broadcast) == broadcasts.end())
+      broadcasts.push_back(std::move(broadcast));
+  }
+  return broadcasts;
+}
+
+void PollEveryNetwork(session::MainSession& session, session::AdapterSource& adapters) {
+  for (const std::string& broadcast : EveryNetworksBroadcast(adapters.ListAdapters()))
+    session.PollNetwork(broadcast);
 }
 
 }  // namespace watch

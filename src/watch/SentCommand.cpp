@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "artnet/ArtNetHeader.h"
-#include "artnet/ConfigPacket.h"
-#include "artnet/IpProgPacket.h"
 #include "artnet/PollReplyBuffer.h"
 #include "text/ControlEscapes.h"
 #include "watch/Language.h"
@@ -13,110 +10,106 @@
 namespace watch {
 namespace {
 
-using artnet::ConfigPacket;
 using artnet::Field;
-using artnet::IpProgPacket;
 using artnet::PollReplyBuffer;
+using session::Command;
+using session::CommandKind;
 
-// The bit of a Net, Sub-Net or port address byte that tells the controller to take it.
+// What the controller is told to take goes out with this bit of its Net, Sub-Net or port
+// address byte set; the reply shows the value without it.
 constexpr std::uint8_t kProgramBit = 0x80;
 
-std::vector<std::uint8_t> Bytes(std::span<const std::uint8_t> datagram, Field field) {
-  const auto part = datagram.subspan(field.offset, field.width);
-  return {part.begin(), part.end()};
-}
-
-// The name as the reply shows it: the sent bytes up to the first zero, zero-padded.
-std::vector<std::uint8_t> PaddedName(std::span<const std::uint8_t> datagram, Field field) {
+// A name as the reply shows it: the bytes sent up to the first zero, zero-padded.
+std::vector<std::uint8_t> PaddedName(std::string_view sent, Field field) {
   std::vector<std::uint8_t> name(field.width, 0);
-  const auto sent = artnet::ZeroTerminated(datagram.subspan(field.offset, field.width));
-  std::copy(sent.begin(), sent.end(), name.begin());
+  for (std::size_t i = 0; i < std::min(sent.size(), name.size()) && sent[i] != '\0'; ++i)
+    name[i] = static_cast<std::uint8_t>(sent[i]);
   return name;
 }
 
-void CheckAddressByte(SentCommand& command, std::string label, std::uint8_t sent, Field inReply,
-                      std::uint8_t bits) {
-  if ((sent & kProgramBit) == 0) return;
-  command.checks.push_back(
-      {std::move(label), inReply, {static_cast<std::uint8_t>(sent & bits)}, bits, Shown::Number});
+// A list position as the command sends it: its low 8 bits, with the program bit.
+std::uint8_t AddressByte(int position) {
+  return static_cast<std::uint8_t>(static_cast<unsigned>(position) | kProgramBit);
 }
 
-SentCommand NodeConfig(std::span<const std::uint8_t> datagram) {
+void CheckAddressByte(SentCommand& command, std::string label, int position, Field inReply,
+                      std::uint8_t bits) {
+  command.checks.push_back({std::move(label),
+                            inReply,
+                            {static_cast<std::uint8_t>(AddressByte(position) & bits)},
+                            bits,
+                            Shown::Number});
+}
+
+std::vector<std::uint8_t> Byte(int value) {
+  return {static_cast<std::uint8_t>(value)};
+}
+
+SentCommand NodeConfig(const Command& sent) {
   SentCommand command{texts::kNodeConfig, true, {}, {}};
   command.checks.push_back({Say(texts::kShortName), PollReplyBuffer::ShortName,
-                            PaddedName(datagram, ConfigPacket::ShortName), 0xFF, Shown::Name});
+                            PaddedName(sent.shortName, PollReplyBuffer::ShortName), 0xFF,
+                            Shown::Name});
   command.checks.push_back({Say(texts::kLongName), PollReplyBuffer::LongName,
-                            PaddedName(datagram, ConfigPacket::LongName), 0xFF, Shown::Name});
-  CheckAddressByte(command, Say(texts::kNet), datagram[ConfigPacket::NetSwitch.offset],
-                   PollReplyBuffer::NetSwitch, 0x7F);
-  CheckAddressByte(command, Say(texts::kSubNet), datagram[ConfigPacket::SubSwitch.offset],
-                   PollReplyBuffer::SubSwitch, 0x0F);
+                            PaddedName(sent.longName, PollReplyBuffer::LongName), 0xFF,
+                            Shown::Name});
+  CheckAddressByte(command, Say(texts::kNet), sent.net, PollReplyBuffer::NetSwitch, 0x7F);
+  CheckAddressByte(command, Say(texts::kSubNet), sent.subNet, PollReplyBuffer::SubSwitch, 0x0F);
   for (std::size_t port = 0; port < 4; ++port) {
     const std::string number = std::to_string(port + 1);
-    CheckAddressByte(command, Say(texts::kInPort) + number,
-                     datagram[ConfigPacket::SwIn.offset + port],
+    CheckAddressByte(command, Say(texts::kInPort) + number, sent.inPorts[port],
                      Field{PollReplyBuffer::SwIn.offset + port, 1}, 0x0F);
-    CheckAddressByte(command, Say(texts::kOutPort) + number,
-                     datagram[ConfigPacket::SwOut.offset + port],
+    CheckAddressByte(command, Say(texts::kOutPort) + number, sent.outPorts[port],
                      Field{PollReplyBuffer::SwOut.offset + port, 1}, 0x0F);
   }
   return command;
 }
 
-SentCommand WorkMode(std::span<const std::uint8_t> datagram) {
+SentCommand WorkMode(const Command& sent) {
   SentCommand command{texts::kWorkMode, true, {}, {}};
-  command.checks.push_back({Say(texts::kWorkModeField), PollReplyBuffer::Style,
-                            Bytes(datagram, ConfigPacket::WorkMode)});
+  command.checks.push_back(
+      {Say(texts::kWorkModeField), PollReplyBuffer::Style, Byte(sent.workMode)});
   // Chip code 0 is the list's prompt entry, "the factory chip": which code a controller
   // then reports is its own affair.
-  const bool factoryChip = datagram[ConfigPacket::PixelIc.offset] == 0;
+  const bool factoryChip = static_cast<std::uint8_t>(sent.pixelIc) == 0;
+  command.checks.push_back({std::string(factoryChip ? texts::kFactoryPixelIc : texts::kPixelIc),
+                            PollReplyBuffer::SpiIc,
+                            factoryChip ? std::vector<std::uint8_t>{} : Byte(sent.pixelIc)});
   command.checks.push_back(
-      {std::string(factoryChip ? texts::kFactoryPixelIc : texts::kPixelIc), PollReplyBuffer::SpiIc,
-       factoryChip ? std::vector<std::uint8_t>{} : Bytes(datagram, ConfigPacket::PixelIc)});
-  command.checks.push_back({Say(texts::kRefresh), PollReplyBuffer::RefreshRate,
-                            Bytes(datagram, ConfigPacket::RefreshHz)});
+      {Say(texts::kRefresh), PollReplyBuffer::RefreshRate, Byte(sent.refreshHz)});
   return command;
 }
 
-std::optional<SentCommand> IpProgramming(std::span<const std::uint8_t> datagram) {
-  if (datagram.size() < IpProgPacket::kSize) return std::nullopt;
-  switch (datagram[IpProgPacket::Command.offset]) {
-    case IpProgPacket::kProgram: {
-      SentCommand command{texts::kIpProgram, true, {}, {texts::kMask}};
-      command.checks.push_back({Say(texts::kIpAddress), PollReplyBuffer::IP,
-                                Bytes(datagram, IpProgPacket::ProgIp), 0xFF, Shown::Address});
-      return command;
-    }
-    case IpProgPacket::kFactoryReset:
-      return SentCommand{texts::kFactoryReset, true, {}, {texts::kFactoryAddress}};
-    default:
-      return std::nullopt;
-  }
+SentCommand IpProgram(const Command& sent) {
+  SentCommand command{texts::kIpProgram, true, {}, {texts::kMask}};
+  command.checks.push_back({Say(texts::kIpAddress), PollReplyBuffer::IP,
+                            std::vector<std::uint8_t>(sent.ip.begin(), sent.ip.end()), 0xFF,
+                            Shown::Address});
+  return command;
 }
 
 }  // namespace
 
-std::optional<SentCommand> ReadSentCommand(std::uint16_t opCode,
-                                           std::span<const std::uint8_t> datagram) {
-  if (!artnet::HasArtNetId(datagram)) return std::nullopt;
-  if (opCode == artnet::OpVendorIpProg) return IpProgramming(datagram);
-  if (datagram.size() < ConfigPacket::kSize) return std::nullopt;
-  switch (opCode) {
-    case artnet::OpNodeConfig:
-      return NodeConfig(datagram);
-    case artnet::OpWorkMode:
-      return WorkMode(datagram);
-    case artnet::OpSpiOrder:
+SentCommand ChecksOf(const session::Command& command) {
+  switch (command.kind) {
+    case CommandKind::NodeConfig:
+      return NodeConfig(command);
+    case CommandKind::WorkMode:
+      return WorkMode(command);
+    case CommandKind::SpiOrder:
       return SentCommand{texts::kSpiOrder, true, {}, {texts::kSpiPorts}};
-    case artnet::OpDmxTiming:
+    case CommandKind::DmxTiming:
       return SentCommand{texts::kDmxTiming, true, {}, {texts::kDmxTimingFields}};
-    case artnet::OpDhcpSet:
+    case CommandKind::DhcpSet:
       return SentCommand{texts::kDhcpSet, true, {}, {texts::kDhcpWeb}};
-    case artnet::OpDhcpQuery:
+    case CommandKind::DhcpQuery:
       return SentCommand{texts::kDhcpQuery, false, {}, {}};
-    default:
-      return std::nullopt;
+    case CommandKind::IpProgram:
+      return IpProgram(command);
+    case CommandKind::FactoryReset:
+      return SentCommand{texts::kFactoryReset, true, {}, {texts::kFactoryAddress}};
   }
+  return SentCommand{texts::kNodeConfig, false, {}, {}};
 }
 
 std::vector<std::uint8_t> FoundValue(const ReplyCheck& check, std::span<const std::uint8_t> reply) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "artnet/Field.h"
+#include "session/ports/Announcements.h"
 
 namespace watch {
 
@@ -28,7 +29,7 @@ struct ReplyCheck {
   bool verifiable() const { return !expected.empty(); }
 };
 
-// One of the maker's commands, read back from the bytes that went out.
+// One of the maker's commands as the watch checks it: what the reply that follows must show.
 struct SentCommand {
   std::string_view name;
   // The controller restarts after it, and the command can be checked once it answers again.
@@ -38,10 +39,8 @@ struct SentCommand {
   std::vector<std::string_view> notVerifiable;
 };
 
-// What `datagram`, whose OpCode is `opCode`, commands, or nothing for what is not one of the
-// maker's commands (polls, replies, DMX) or is too short to be one.
-std::optional<SentCommand> ReadSentCommand(std::uint16_t opCode,
-                                           std::span<const std::uint8_t> datagram);
+// What the session says `command` sets, as the checks of the reply after it.
+SentCommand ChecksOf(const session::Command& command);
 
 // The value of `check`'s field in `reply` (zero bytes where the reply is short), masked.
 std::vector<std::uint8_t> FoundValue(const ReplyCheck& check, std::span<const std::uint8_t> reply);

@@ -2,28 +2,29 @@
 
 #include <algorithm>
 
-#include "artnet/ArtNetHeader.h"
 #include "artnet/Ipv4.h"
 #include "watch/Language.h"
+#include "watch/SentCommand.h"
 #include "watch/TextFill.h"
 #include "watch/Texts.h"
 
 namespace watch {
 
 SessionWatch::SessionWatch(const session::MainSession& session, session::AdapterSource& adapters,
-                           session::Clock& wallClock, MonotonicClock& clock,
+                           session::Clock& wallClock, MonotonicClock& clock, Question& question,
+                           std::function<std::string()> arrivalInterface,
                            std::chrono::milliseconds replyTimeout)
     : session_(session),
       adapters_(adapters),
       wallClock_(wallClock),
       clock_(clock),
+      question_(question),
+      arrivalInterface_(std::move(arrivalInterface)),
       verifier_(replyTimeout),
       chosenAt_(clock.now()) {}
 
 bool SessionWatch::fromThisPc(const std::string& address) const {
-  // The session answers other pollers with the last controller's reply, and a poll of its
-  // own that comes back after the adapter changed counts as another's: that answer, heard
-  // from our own address, would pass for the controller standing at the PC's address.
+  // A reply heard from one of the PC's own addresses is never a controller standing there.
   const auto& own = session_.panel.Sel_IP.items;
   return address.starts_with("127.") || std::find(own.begin(), own.end(), address) != own.end();
 }
@@ -33,14 +34,11 @@ void SessionWatch::add(std::string_view kind, std::string text) {
 }
 
 std::optional<ControllerIdentity> SessionWatch::shownController() const {
-  if (!session_.state.controllerIdentified) return std::nullopt;
-  ControllerIdentity identity =
-      IdentityOf(session_.pollReplyBuffer.bytes(), session_.state.targetIpText);
-  // The last sender may have been a DMX source; the reply's own sender is the controller.
-  for (const ControllerRow& row : controllers_.rows())
-    if (!identity.serial.empty() && row.identity.serial == identity.serial)
-      identity.address = row.identity.address;
-  return identity;
+  const auto& working = session_.workingController();
+  if (!session_.state.controllerIdentified || !working) return std::nullopt;
+  // The reply image holds the working controller's last reply: no other box's reply
+  // replaces it while the window works on one.
+  return IdentityOf(session_.pollReplyBuffer.bytes(), working->address.text());
 }
 
 std::string SessionWatch::commandLine(std::string_view name, const std::string& destination) const {
@@ -51,62 +49,105 @@ std::string SessionWatch::commandLine(std::string_view name, const std::string& 
          ")";
 }
 
-void SessionWatch::sent(const std::string& destination, const SentCommand& command) {
-  add(texts::kKindCommand, commandLine(command.name, destination));
-  verifier_.sent(command, shownController(), clock_.now());
-}
-
-void SessionWatch::sendFailed(const std::string& destination, const SentCommand& command,
-                              const std::string& error) {
-  add(texts::kKindCommand,
-      commandLine(command.name, destination) + " " + Say(texts::kSendFailed) + error);
-}
-
 std::optional<std::size_t> SessionWatch::controllersReached(const std::string& destination) {
   const auto address = artnet::Ipv4::Parse(destination);
-  if (!address || (*address)[3] != 0xFF) return std::nullopt;
-  // The network is what the address keeps of its own: 192.168.1.255 reaches 192.168.1.x,
-  // 2.255.255.255 reaches 2.x, 255.255.255.255 every network on the cable.
-  std::uint32_t mask = 0xFFFFFFFF;
-  for (int octet = 0; octet < 4 && (address->value() >> (8 * octet) & 0xFF) == 0xFF; ++octet)
-    mask <<= 8;
+  if (!address) return std::nullopt;
+  // The networks a destination reaches: all of them for the limited broadcast, an adapter's
+  // network for its directed broadcast; otherwise, for an address ending in 255, what the
+  // address keeps of its own: 2.255.255.255 reaches 2.x, 192.168.7.255 reaches 192.168.7.x.
+  std::optional<artnet::Ipv4> mask;
+  if (*address == artnet::kLimitedBroadcast) mask = artnet::Ipv4{};
+  for (const session::Adapter& adapter : adapters_.ListAdapters()) {
+    const auto own = artnet::Ipv4::Parse(adapter.address);
+    const auto ownMask = artnet::Ipv4::Parse(adapter.mask);
+    if (!mask && own && ownMask && *address == artnet::DirectedBroadcast(*own, *ownMask))
+      mask = ownMask;
+  }
+  if (!mask && (*address)[3] == 0xFF) {
+    std::uint32_t bits = 0xFFFFFFFF;
+    for (int octet = 0; octet < 4 && (address->value() >> (8 * octet) & 0xFF) == 0xFF; ++octet)
+      bits <<= 8;
+    mask = artnet::Ipv4::FromValue(bits);
+  }
+  if (!mask) return std::nullopt;
   std::size_t reached = 0;
   for (const ControllerRow* row : controllers_.heardWithin(clock_.now(), kHeardWithin)) {
     const auto controller = artnet::Ipv4::Parse(row->identity.address);
-    if (controller && artnet::SameNetwork(*controller, *address, artnet::Ipv4::FromValue(mask)))
-      ++reached;
+    if (controller && artnet::SameNetwork(*controller, *address, *mask)) ++reached;
   }
   return reached;
 }
 
-std::optional<std::string> SessionWatch::broadcastQuestion(const std::string& destination,
-                                                           const SentCommand& command) {
-  if (session_.panel.handIP_CheckBox.checked) return std::nullopt;
-  const auto reached = controllersReached(destination);
-  if (!reached || *reached < 2) return std::nullopt;
-  return Fill(Say(texts::kBroadcastQuestion),
-              {Say(command.name), destination, std::to_string(*reached)});
+bool SessionWatch::aboutToSend(const session::Command& command) {
+  const auto reached = controllersReached(command.destination);
+  if (!reached || *reached < 2) return true;
+  const SentCommand checks = ChecksOf(command);
+  const std::string count = std::to_string(*reached);
+  if (question_.sendToAll(
+          Fill(Say(texts::kBroadcastQuestion), {Say(checks.name), command.destination, count})))
+    return true;
+  add(texts::kKindCommand,
+      commandLine(checks.name, command.destination) + " " + Fill(Say(texts::kWithheld), {count}));
+  return false;
 }
 
-void SessionWatch::withheld(const std::string& destination, const SentCommand& command) {
-  add(texts::kKindCommand, commandLine(command.name, destination) + " " +
-                               Fill(Say(texts::kWithheld),
-                                    {std::to_string(controllersReached(destination).value_or(0))}));
+void SessionWatch::sent(const session::Command& command) {
+  const SentCommand checks = ChecksOf(command);
+  add(texts::kKindCommand, commandLine(checks.name, command.destination));
+  ++commandsSent_;
+  const auto controller = shownController();
+  verifier_.sent(checks, controller, clock_.now());
+  if (command.kind == session::CommandKind::IpProgram && controller && !controller->serial.empty())
+    awaited_ = Placed{controller->serial, command.ip};
 }
 
-void SessionWatch::polled() {
+std::optional<artnet::Ipv4> SessionWatch::awaitedAddress() const {
+  if (!awaited_) return std::nullopt;
+  return awaited_->address;
+}
+
+const ControllerRow* SessionWatch::movedController() const {
+  if (!moved_) return nullptr;
+  // Offered where the commands would miss it: a manual target at another address, or a
+  // new address off the chosen adapter's network, which its broadcasts do not reach.
+  const bool manualElsewhere =
+      session_.panel.handIP_CheckBox.checked &&
+      artnet::Ipv4::Parse(session_.state.subnetTargetText) != moved_->address;
+  bool offChosenNetwork = false;
+  for (const session::Adapter& adapter : adapters_.ListAdapters()) {
+    const auto address = artnet::Ipv4::Parse(adapter.address);
+    const auto mask = artnet::Ipv4::Parse(adapter.mask);
+    if (adapter.address == session_.panel.Sel_IP.text() && address && mask)
+      offChosenNetwork = !artnet::SameNetwork(*address, moved_->address, *mask);
+  }
+  if (!manualElsewhere && !offChosenNetwork) return nullptr;
+  for (const ControllerRow& row : controllers_.rows())
+    if (row.identity.serial == moved_->serial && row.identity.address == moved_->address.text())
+      return &row;
+  return nullptr;
+}
+
+void SessionWatch::notSent(const session::Command& command, std::string_view error) {
+  add(texts::kKindCommand, commandLine(ChecksOf(command).name, command.destination) + " " +
+                               Say(texts::kSendFailed) + std::string(error));
+}
+
+void SessionWatch::polled(const std::string&) {
   verifier_.polled(clock_.now());
 }
 
-void SessionWatch::received(const std::string& fromIp, std::span<const std::uint8_t> datagram,
-                            const std::function<std::string()>& arrivalInterface) {
-  if (artnet::ReadOpCode(datagram) != artnet::OpPollReply || !artnet::HasArtNetId(datagram) ||
-      IsOwnPollReply(datagram) || fromThisPc(fromIp))
-    return;
+void SessionWatch::replyTakenIn(const artnet::PollReply& reply, const std::string& fromIp,
+                                const session::Arrival&) {
+  if (reply.own() || fromThisPc(fromIp)) return;
   const Instant now = clock_.now();
-  const ControllerIdentity identity = IdentityOf(datagram, fromIp);
-  controllers_.heard(identity, datagram, arrivalInterface(), now, wallClock_.now());
-  for (std::string& line : verifier_.replied(identity, datagram, now)) {
+  const ControllerIdentity identity = IdentityOf(reply.bytes(), fromIp);
+  controllers_.heard(identity, reply.bytes(), arrivalInterface_ ? arrivalInterface_() : "", now,
+                     wallClock_.now());
+  if (awaited_ && identity.serial == awaited_->serial && fromIp == awaited_->address.text()) {
+    moved_ = awaited_;
+    awaited_.reset();
+  }
+  for (std::string& line : verifier_.replied(identity, reply.bytes(), now)) {
     add(texts::kKindCheck, std::move(line));
     if (onCheckEnded) onCheckEnded(true);
   }
@@ -118,6 +159,7 @@ void SessionWatch::tick(std::optional<int> receiveBufferBytes) {
     add(texts::kKindCheck, std::move(line));
     if (onCheckEnded) onCheckEnded(false);
   }
+  if (!verifier_.waiting()) awaited_.reset();
 
   const std::string chosen = session_.panel.Sel_IP.text();
   if (chosen != chosenAdapter_) {

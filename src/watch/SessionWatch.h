@@ -10,52 +10,48 @@
 #include "session/Clock.h"
 #include "session/MainSession.h"
 #include "session/ports/AdapterSource.h"
+#include "session/ports/Announcements.h"
 #include "watch/ControllerList.h"
 #include "watch/MonotonicClock.h"
 #include "watch/NetworkDoctor.h"
 #include "watch/OperationRecord.h"
+#include "watch/Question.h"
 #include "watch/WriteVerifier.h"
 
 namespace watch {
 
-// Watches the session's traffic beside it, changing nothing it does: it keeps the record
-// of the commands sent and the list of the controllers that answered, checks that each
-// write took effect once the controller answers again, runs the network doctor over what
-// it has seen, and tells when a command is about to reach several controllers at once.
-class SessionWatch {
+// Watches the session beside it, changing nothing it does: it hears what the session
+// announces, keeps the record of the commands sent and the list of the controllers that
+// answered, checks that each write took effect once the controller answers again, runs the
+// network doctor over what it has seen, and asks the operator before a command reaches
+// several controllers at once.
+class SessionWatch final : public session::Announcements {
  public:
   // A controller unheard for this long no longer counts as on the network.
   static constexpr std::chrono::seconds kHeardWithin{60};
   // With no answer this long after an adapter was chosen, the network is called silent:
-  // a controller on the chosen network answers the session's polls within a second.
+  // a controller on the chosen network answers the program's polls within a second.
   static constexpr std::chrono::seconds kSilentAfter{6};
 
+  // `arrivalInterface` names the PC's interface the datagram being handled came in on (empty
+  // when unknown); it is asked only for a reply, since finding the name costs system calls.
   SessionWatch(const session::MainSession& session, session::AdapterSource& adapters,
-               session::Clock& wallClock, MonotonicClock& clock,
+               session::Clock& wallClock, MonotonicClock& clock, Question& question,
+               std::function<std::string()> arrivalInterface,
                std::chrono::milliseconds replyTimeout = WriteVerifier::kDefaultReplyTimeout);
 
-  // What binding the endpoint's port came to.
-  void bound(const session::BindOutcome& outcome) { bind_ = outcome; }
-  // A command went out to `destination`; or it could not, for `error`.
-  void sent(const std::string& destination, const SentCommand& command);
-  void sendFailed(const std::string& destination, const SentCommand& command,
-                  const std::string& error);
-  // When `command` is on its way to the broadcast address `destination` while several
-  // controllers answer there and no manual target is set: the question to put to the
-  // operator before it goes. Nothing otherwise.
-  std::optional<std::string> broadcastQuestion(const std::string& destination,
-                                               const SentCommand& command);
-  // The operator said no to that question: the command was not sent.
-  void withheld(const std::string& destination, const SentCommand& command);
+  // What the session announces.
+  void bound(const session::BindOutcome& outcome) override { bind_ = outcome; }
+  // A command for a destination that reaches several of the controllers heard in the last
+  // minute (a broadcast of any kind, however it was chosen) is put to the operator first;
+  // declined, it is recorded as withheld.
+  bool aboutToSend(const session::Command& command) override;
+  void sent(const session::Command& command) override;
+  void notSent(const session::Command& command, std::string_view error) override;
+  void polled(const std::string& destination) override;
+  void replyTakenIn(const artnet::PollReply& reply, const std::string& fromIp,
+                    const session::Arrival& arrival) override;
 
-  // The program sent an ArtPoll.
-  void polled();
-
-  // A datagram came in from `fromIp`. `arrivalInterface` tells the PC's interface it came in
-  // on (empty when unknown); it is asked only for a controller's reply, since finding the
-  // name costs system calls and DMX arrives by the thousand.
-  void received(const std::string& fromIp, std::span<const std::uint8_t> datagram,
-                const std::function<std::string()>& arrivalInterface);
   // Something the operator did beside the commands, such as loading settings, for the record.
   void note(std::string_view kind, std::string text) { add(kind, std::move(text)); }
 
@@ -67,17 +63,29 @@ class SessionWatch {
   // stayed silent.
   std::function<void(bool answered)> onCheckEnded;
 
+  // A controller just told a new address, awaited there until its check ends: the discovery
+  // polls that address's network too.
+  std::optional<artnet::Ipv4> awaitedAddress() const;
+  // A controller that took a new address at the operator's command and answered there, where
+  // the commands would miss it (a manual target at its old address, or a network the chosen
+  // adapter's broadcasts do not reach): offered, never made, the target.
+  const ControllerRow* movedController() const;
+  // The offer was taken or turned down.
+  void dismissMove() { moved_.reset(); }
+
   const OperationRecord& record() const { return record_; }
+  // Commands that went out since the start.
+  std::uint64_t commandsSent() const { return commandsSent_; }
   const std::vector<Finding>& findings() const { return findings_; }
   const ControllerList& controllers() const { return controllers_; }
   Instant now() { return clock_.now(); }
 
  private:
-  // The controller the main window shows, if it shows one.
+  // The controller the main window works on, if it works on one.
   std::optional<ControllerIdentity> shownController() const;
   std::string commandLine(std::string_view name, const std::string& destination) const;
-  // How many controllers answered within the last minute on the network `destination`
-  // broadcasts to; nothing when it is not a broadcast address.
+  // How many controllers answered within the last minute on the networks `destination`
+  // reaches; nothing when it reaches one host only.
   std::optional<std::size_t> controllersReached(const std::string& destination);
   void add(std::string_view kind, std::string text);
   bool fromThisPc(const std::string& address) const;
@@ -86,6 +94,8 @@ class SessionWatch {
   session::AdapterSource& adapters_;
   session::Clock& wallClock_;
   MonotonicClock& clock_;
+  Question& question_;
+  std::function<std::string()> arrivalInterface_;
   WriteVerifier verifier_;
   OperationRecord record_;
   session::BindOutcome bind_;
@@ -93,6 +103,14 @@ class SessionWatch {
   std::vector<Finding> findings_;
   std::string chosenAdapter_;
   Instant chosenAt_;
+  // A controller by serial, at an address.
+  struct Placed {
+    std::string serial;
+    artnet::Ipv4 address;
+  };
+  std::optional<Placed> awaited_;
+  std::optional<Placed> moved_;
+  std::uint64_t commandsSent_ = 0;
 };
 
 }  // namespace watch

@@ -49,6 +49,10 @@ inline constexpr std::string_view kSerial = "SN ";
 inline constexpr std::string_view kNoController = "未识别到控制器";
 inline constexpr std::string_view kSendFailed = "发送失败：";
 inline constexpr std::string_view kTookEffect = "已生效";
+// A new address took effect: the controller answered there.
+inline constexpr std::string_view kTookEffectAt = "已生效：控制器已在 %1 回复";
+// The strip's offer once it has.
+inline constexpr std::string_view kTargetMoved = "以 %1 为目标";
 inline constexpr std::string_view kDidNotTake = "未生效，";
 inline constexpr std::string_view kExpected = " 应为";
 inline constexpr std::string_view kFound = "，实为";

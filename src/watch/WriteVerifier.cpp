@@ -125,8 +125,15 @@ std::string WriteVerifier::verdict(const Pending& pending, const ControllerIdent
   }
   std::string text = heading(pending);
   if (!pending.target) text += from.shown() + " ";
+  // A new address is checked where it matters: the controller answered from it.
+  const bool answeredAtNewAddress =
+      std::any_of(pending.checks.begin(), pending.checks.end(), [&](const ReplyCheck& check) {
+        return check.shown == Shown::Address && ShownValue(check, check.expected) == from.address;
+      });
   if (!differences.empty()) {
     text += Say(texts::kDidNotTake) + differences;
+  } else if (answeredAtNewAddress) {
+    text += Fill(Say(texts::kTookEffectAt), {from.address});
   } else if (verified) {
     text += Say(texts::kTookEffect);
   } else {

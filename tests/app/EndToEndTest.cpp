@@ -28,12 +28,14 @@ TEST_F(EndToEnd, FindsTheControllerShowsWhoItIsAndStopsPolling) {
   // The program also hears its own polls, so the sender shown settles on the controller.
   EXPECT_TRUE(Shows("IP_InPut", QStringLiteral("192.168.1.100")));
 
-  // Identified: no poll while the link holds (it is given up after 2.2 s of silence).
-  // A poll already on its way when the reply came in may still arrive first.
+  // Identified: the session polls no more while the link holds (it is given up after 2.2 s
+  // of silence); only the program's own search for controllers goes on, a poll every 2.5
+  // to 3 s, where the session's every 400 ms would be five in two seconds. A poll already
+  // on its way when the reply came in may still arrive first.
   QTest::qWait(300);
   const std::size_t polls = node->linesWith("ArtPoll ").size();
-  QTest::qWait(1500);
-  EXPECT_EQ(node->linesWith("ArtPoll ").size(), polls);
+  QTest::qWait(2000);
+  EXPECT_LE(node->linesWith("ArtPoll ").size(), polls + 1);
 }
 
 TEST_F(EndToEnd, ReadsChangesTheShortNameAndSeesItAfterTheRestart) {

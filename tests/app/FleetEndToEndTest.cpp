@@ -134,8 +134,9 @@ TEST_F(FleetEndToEnd, ThreeControllersBySerialOneTargetedSavedAndClonedOntoAnoth
   // Two commands, the second once the first has been seen to take.
   ASSERT_TRUE(Recorded("核对", "(SN 00012346 “Stage A”)：已生效", 1, 16000)) << Record();
   EXPECT_TRUE(Recorded("核对", "(SN 00012346 “ArtNet Node 4P”)：已生效", 1, 0)) << Record();
+  // Four: the long name of A, read into the form when A was targeted, went back as it was.
   EXPECT_TRUE(
-      Recorded("克隆", "设置载入控制器 SN 00012346 “ArtNet Node 4P”，5 项更改，2 条命令", 1, 0))
+      Recorded("克隆", "设置载入控制器 SN 00012346 “ArtNet Node 4P”，4 项更改，2 条命令", 1, 0))
       << Record();
   EXPECT_EQ(node->linesWith("192.168.1.102 <- 192.168.1.88:6454 OpNodeConfig").size(), 1u);
   EXPECT_EQ(node->linesWith("192.168.1.103 <- 192.168.1.88:6454 OpNodeConfig").size(), 0u);

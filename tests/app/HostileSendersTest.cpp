@@ -49,20 +49,31 @@ TEST(HostileSenders, PollsFromNoAddressAndFromSilentHostsLeaveTheProgramAnswerin
 
   const long deliveredBefore = netlab::UdpCounter("InDatagrams");
   std::atomic<bool> sent{false};
+  // 25 000 polls a second, as fast as the lab's link takes them in without dropping any.
   std::thread strangers([&] {
-    for (int i = 0; i < kPollsFromNoAddress; ++i)
-      EXPECT_TRUE(raw.Send("0.0.0.0", 6454, "255.255.255.255", 6454, poll.bytes()));
-    // 192.168.1.101 to .249: on the pc's network, but nobody is there.
-    for (int i = 0; i < kPollsFromSilentHosts; ++i)
-      EXPECT_TRUE(raw.Send("192.168.1." + std::to_string(101 + i % 149), 6454,
-                           netlab::kBroadcast192, 6454, poll.bytes()));
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kPollsFromNoAddress + kPollsFromSilentHosts; ++i) {
+      std::this_thread::sleep_until(start + i * 40us);
+      if (i < kPollsFromNoAddress) {
+        EXPECT_TRUE(raw.Send("0.0.0.0", 6454, "255.255.255.255", 6454, poll.bytes()));
+      } else {
+        // 192.168.1.101 to .249: on the pc's network, but nobody is there.
+        EXPECT_TRUE(raw.Send("192.168.1." + std::to_string(101 + i % 149), 6454,
+                             netlab::kBroadcast192, 6454, poll.bytes()));
+      }
+    }
     sent = true;
   });
   ASSERT_TRUE(technician.waitFor([&] { return sent.load(); }, 30000));
   strangers.join();
   // Every one of them reached the program's socket.
-  EXPECT_GE(netlab::UdpCounter("InDatagrams") - deliveredBefore,
-            kPollsFromNoAddress + kPollsFromSilentHosts);
+  EXPECT_TRUE(technician.waitFor(
+      [&] {
+        return netlab::UdpCounter("InDatagrams") - deliveredBefore >=
+               kPollsFromNoAddress + kPollsFromSilentHosts;
+      },
+      2000))
+      << netlab::UdpCounter("InDatagrams") - deliveredBefore;
 
   // An ordinary console polls now; its answer comes to its port 6454.
   while (console.Receive(0ms)) {

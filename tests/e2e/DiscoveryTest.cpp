@@ -1,6 +1,7 @@
 // The real program in the lab's pc namespace, a scripted controller in the node namespace:
 // the program polls, answers another console's poll, stops polling once the controller has
-// replied and polls again after 2.2 s of silence.
+// replied (but for its search for controllers, every 2.5 to 3 s) and polls again after 2.2 s
+// of silence.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -78,9 +79,11 @@ TEST_F(DiscoveryTest, PollsAnswersStopsOnAReplyAndResumesAfterSilence) {
   }
   EXPECT_TRUE(answered);
 
-  // The controller replies: no ArtPoll for 2 s, then polling resumes 2.2 to 2.6 s later.
+  // The controller replies: the session polls no more for 2 s (at most the program's own
+  // search for controllers, one poll in 2.5 to 3 s, where the session's would be five), then
+  // its polling resumes 2.2 to 2.6 s later.
   ASSERT_TRUE(controller.SendTo(netlab::kPc192, 6454, ControllerReply()));
-  EXPECT_EQ(ArtPolls(Collect(2000ms)), 0);
+  EXPECT_LE(ArtPolls(Collect(2000ms)), 1);
   EXPECT_GE(ArtPolls(Collect(1000ms)), 1);
   EXPECT_TRUE(program.running());
 }

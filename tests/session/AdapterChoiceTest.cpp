@@ -118,10 +118,12 @@ TEST_F(AdapterPickTest, ClickRestoresTheOwnNamesAndChangeBlanksThem) {
   EXPECT_TRUE(
       SameBytes(session.pollReplyBuffer.view(PollReplyBuffer::NodeReport), Repeat(' ', 64)));
 
-  // Another console polling now gets the controller's reply with those names.
-  Receive(ArtPollFromConsole(), "192.168.1.50");
+  // Another console polling now gets the program's own reply, never that image.
+  Receive(ArtPollFromConsole(), "2.0.0.50");
   const auto answer = TakeSent().back();
-  EXPECT_TRUE(SameBytes(answer.bytes, session.pollReplyBuffer.bytes()));
+  artnet::PollReplyBuffer own;
+  BuildOwnPollReply(own, {2, 0, 0, 88});
+  EXPECT_TRUE(SameBytes(answer.bytes, own.bytes()));
 }
 
 TEST_F(AdapterPickTest, ChangeKeepsThePickAcrossItsOwnRescan) {

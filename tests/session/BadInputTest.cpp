@@ -14,6 +14,7 @@ using session::MainSession;
 namespace texts = session::texts;
 
 constexpr const char* kSender = "192.168.1.60";
+constexpr const char* kController = "192.168.1.100";
 constexpr const char* kChosenAdapter = "192.168.1.88";
 constexpr const char* kOtherOwnAdapter = "2.0.0.88";
 const std::string kNode(texts::kNodeMode);
@@ -69,6 +70,33 @@ Bytes OwnReply() {
   return ToBytes(own.bytes());
 }
 
+// What the program answers a poll with: its own reply, at the address of the adapter the
+// poll came to; here the endpoint does not say, and the chosen adapter stands for it.
+Bytes OwnAnswer() {
+  artnet::PollReplyBuffer own;
+  BuildOwnPollReply(own, {192, 168, 1, 88});
+  return ToBytes(own.bytes());
+}
+
+// The form as "读取" fills it from `reply`: a controller identified for the first time has
+// its settings read into the form by itself.
+SessionSnapshot FormReadFrom(const Bytes& reply) {
+  FakePort port;
+  FakeAdapters adapters;
+  RecordingOperator person;
+  FixedClock clock;
+  MainSession reader(port, adapters, person, clock);
+  reader.FormCreate();
+  reader.pollReplyBuffer.assign(reply);
+  reader.state.linkState = session::LinkState::TrafficSeen;
+  const SessionSnapshot imageOnly = TakeSnapshot(reader, port, person);
+  reader.ReadClick();
+  SessionSnapshot read;
+  for (const auto& [field, value] : TakeSnapshot(reader, port, person))
+    if (imageOnly.at(field) != value) read[field] = value;
+  return read;
+}
+
 // An ArtDmx with Sequence 200, `data` bytes of level 0x42 and the given length field.
 Bytes ArtDmx(std::uint8_t subUni, std::uint8_t net, int length, std::size_t data) {
   return ArtNet(artnet::OpDmx, Concat({Bytes{0x00, 0x0E, 200, 0x00, subUni, net,
@@ -93,14 +121,17 @@ SessionSnapshot Answered(const std::string& poller, const Bytes& reply) {
   return {{"port.remoteHost", poller}, {"port.sent", SentValue(poller, 6454, reply)}};
 }
 
-// The reply is taken in and its controller shown.
+// The reply is taken in, its controller shown and its settings read into the form.
 SessionSnapshot ControllerShown(const Bytes& datagram, const std::string& name) {
-  return With(TakenIn("pollReplyBuffer", 240, datagram),
-              {{"state.controllerIdentified", "true"},
-               {"panel.Label1.text", name + kNode},
-               {"panel.Label1.fontColour", "Red"},
-               {"panel.ShowSN.text", "SN:12345"},
-               {"panel.edit_Show_SN.text", "SN:12345  出厂时间:2022年7月  固件:V4.36"}});
+  Bytes taken = Cut(datagram, std::min<std::size_t>(240, datagram.size()));
+  taken.resize(240, 0);
+  return With(With(TakenIn("pollReplyBuffer", 240, datagram),
+                   {{"state.controllerIdentified", "true"},
+                    {"panel.Label1.text", name + kNode},
+                    {"panel.Label1.fontColour", "Red"},
+                    {"panel.ShowSN.text", "SN:12345"},
+                    {"panel.edit_Show_SN.text", "SN:12345  出厂时间:2022年7月  固件:V4.36"}}),
+              FormReadFrom(taken));
 }
 
 // Bytes 10 to 13 of an ArtDmx with Sequence 200 taken into the image.
@@ -141,22 +172,22 @@ std::vector<BadInput> Rows() {
           {.name = "ArtPollFromAConsole",
            .datagram = consolePoll,
            .valid = true,
-           .changes = Answered(kSender, OwnReply())},
+           .changes = Answered(kSender, OwnAnswer())},
           {.name = "ArtPollOf10Bytes",
            .datagram = ArtNet(artnet::OpPoll),
            .valid = true,
-           .changes = Answered(kSender, OwnReply())},
+           .changes = Answered(kSender, OwnAnswer())},
           {.name = "ArtPollOf13Bytes",
            .datagram = Cut(consolePoll, 13),
            .valid = true,
-           .changes = Answered(kSender, OwnReply())},
+           .changes = Answered(kSender, OwnAnswer())},
           {.name = "ArtPollOf2048Bytes",
            .datagram = Concat({consolePoll, Repeat(0, 2048 - 14)}),
            .valid = true,
-           .changes = Answered(kSender, OwnReply())},
+           .changes = Answered(kSender, OwnAnswer())},
 
-          // Our own datagrams coming back (the vendor commands below). Only the poll from the
-          // chosen adapter is told apart.
+          // Our own datagrams coming back (the vendor commands below). A poll from any of the
+          // PC's addresses is ours, and not answered.
           {.name = "OwnArtPollFromTheChosenAdapter",
            .from = kChosenAdapter,
            .sender = &M::SendArtPoll,
@@ -164,8 +195,7 @@ std::vector<BadInput> Rows() {
           {.name = "OwnArtPollFromAnotherOfOurAdapters",
            .from = kOtherOwnAdapter,
            .sender = &M::SendArtPoll,
-           .valid = true,
-           .changes = Answered(kOtherOwnAdapter, OwnReply())},
+           .valid = true},
           // Our DHCP query carries the OpCode of the controller's status reply, but is not one:
           // the boxes and the reply record stay as the controller last reported them.
           {.name = "OwnDhcpQueryFromTheChosenAdapter",
@@ -180,17 +210,27 @@ std::vector<BadInput> Rows() {
            .from = "127.0.0.1",
            .sender = &M::Btn_read_DHCPClick,
            .valid = true},
-          // Our answer to a poll, come back: not a controller, the link is lost.
+          // A reply with the program's own name while none is identified: not a controller,
+          // the link is lost.
           {.name = "OwnArtPollReply",
-           .before = Before::Identified,
            .datagram = OwnReply(),
            .from = kOtherOwnAdapter,
            .valid = true,
            .changes = With(TakenIn("pollReplyBuffer", 240, OwnReply()),
                            {{"state.linkState", "NoTraffic"},
-                            {"state.controllerIdentified", "false"},
                             {"panel.ShowSN.text", std::string(texts::kNoControllerFound)},
                             {"panel.Label1.text", std::string(texts::kLinkLost)}})},
+          // While the window works on a controller, another box's reply goes to the list alone:
+          // this program's own (another copy of it), another maker's node's.
+          {.name = "OwnArtPollReplyWhileAControllerIsIdentified",
+           .before = Before::Identified,
+           .datagram = OwnReply(),
+           .from = kOtherOwnAdapter,
+           .valid = true},
+          {.name = "AnotherMakersReplyWhileAControllerIsIdentified",
+           .before = Before::Identified,
+           .datagram = Reply({.tag = "[OTHER]ARTNET"}),
+           .valid = true},
 
           // OpCodes the dispatcher does not route, among them known ones with their bytes
           // swapped: valid datagrams with no further effect.
@@ -339,18 +379,35 @@ std::vector<BadInput> Rows() {
            .valid = true,
            .changes = kSequenceTaken},
 
-          // DHCP status reply: the first 30 bytes are taken, missing flags count as off.
+          // DHCP status reply, from the controller the window works on: the first 30 bytes
+          // are taken, missing flags count as off.
           {.name = "DhcpStatusReplyOf14Bytes",
+           .before = Before::Identified,
            .datagram = Cut(DhcpStatus(artnet::OpDhcpQuery, "02 01"), 14),
+           .from = kController,
            .valid = true,
            .changes = With(
                TakenIn("dhcpStatusReply", 30, Cut(DhcpStatus(artnet::OpDhcpQuery, "02 01"), 14)),
                {{"panel.CheckBox_DHCP.checked", "true"}, {"panel.CheckBox_WEB.checked", "false"}})},
           {.name = "ArtIpProgStatusReplyOf10Bytes",
+           .before = Before::Identified,
            .datagram = ArtNet(artnet::OpIpProg),
+           .from = kController,
            .valid = true,
            .changes = With(TakenIn("dhcpStatusReply", 30, ArtNet(artnet::OpIpProg)),
                            {{"panel.CheckBox_WEB.checked", "false"}})},
+          // 0xF800 is also the standard ArtIpProg another console may send the PC, and a
+          // DHCP reply is about the controller that sent it: from anybody but the controller
+          // the window works on, it ticks nothing, or the next DHCP change would switch the
+          // controller's web page on unasked.
+          {.name = "ArtIpProgFromAConsole",
+           .before = Before::Identified,
+           .datagram = DhcpStatus(artnet::OpIpProg, "01 01"),
+           .valid = true},
+          {.name = "DhcpStatusReplyWhileNoControllerIsIdentified",
+           .datagram = DhcpStatus(artnet::OpDhcpQuery, "01 01"),
+           .from = kController,
+           .valid = true},
       });
   // Our own vendor commands, sent to a broadcast address, come back as valid datagrams.
   const std::pair<const char*, void (MainSession::*)()> ownCommands[] = {
@@ -402,14 +459,21 @@ class BadInputTest : public SessionTest, public ::testing::WithParamInterface<Ba
     return datagram;
   }
 
-  // What every datagram that passes the size and header checks changes.
+  // What every datagram that passes the size and header checks changes. The controller IP
+  // box shows the sender only while the window works on no controller.
   static SessionSnapshot ValidDatagram(const BadInput& row) {
     // Counted only while a controller is identified; the reply that identified it was not.
-    const std::string count = row.before == Before::Identified ? "1" : "0";
-    return {{"panel.IP_InPut.text", row.from},  {"panel.IP_InPut.fontColour", "Red"},
-            {"state.targetIpText", row.from},   {"state.linkLossTicks", "0"},
-            {"state.linkState", "TrafficSeen"}, {"state.rxPacketCount", count},
-            {"panel.Label2.text", count}};
+    const bool identified = row.before == Before::Identified;
+    const std::string count = identified ? "1" : "0";
+    SessionSnapshot valid{{"state.targetIpText", row.from},
+                          {"state.linkLossTicks", "0"},
+                          {"state.linkState", "TrafficSeen"},
+                          {"state.rxPacketCount", count},
+                          {"panel.Label2.text", count}};
+    if (!identified)
+      valid =
+          With(valid, {{"panel.IP_InPut.text", row.from}, {"panel.IP_InPut.fontColour", "Red"}});
+    return valid;
   }
 };
 

@@ -15,12 +15,33 @@ class DispatcherTest : public SessionTest {
   }
 };
 
-TEST_F(DispatcherTest, AfterAControllerRepliedOtherPollersGetItsReply) {
-  const Bytes reply = ControllerReply{}.bytes();
-  Receive(reply);
-  Receive(ArtPollFromConsole(), "192.168.1.50");
-  ASSERT_EQ(port.sent.size(), 1u);
-  EXPECT_TRUE(SameBytes(port.sent[0].bytes, reply));
+// The program answers other pollers as itself, a four-port node at the PC's address on the
+// network the poll came in on, never with a reply it received from a controller, whose
+// address and serial are not the PC's.
+TEST_F(DispatcherTest, OtherPollersGetTheProgramsOwnReplyAtTheAdapterTheyPolledOn) {
+  struct Case {
+    const char* poller;
+    session::Arrival arrival;
+    artnet::Ipv4 announced;
+  };
+  const auto own = [](artnet::Ipv4 address) {
+    artnet::PollReplyBuffer reply;
+    BuildOwnPollReply(reply, address.octets());
+    return ToBytes(reply.bytes());
+  };
+  Receive(ControllerReply{}.bytes());
+  for (const Case& c : {Case{"2.0.0.50", {{2, 0, 0, 88}}, {2, 0, 0, 88}},
+                        Case{"10.0.0.7", {{10, 0, 0, 5}}, {10, 0, 0, 5}},
+                        // Where the endpoint cannot tell, the chosen adapter's address.
+                        Case{"192.168.1.50", {}, {192, 168, 1, 88}}}) {
+    SCOPED_TRACE(c.poller);
+    const Bytes poll = ArtPollFromConsole();
+    session.DispatchDatagram(static_cast<int>(poll.size()), c.poller, 6454, poll, c.arrival);
+    const std::vector<SentDatagram> sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].host, c.poller);
+    EXPECT_TRUE(SameBytes(sent[0].bytes, own(c.announced)));
+  }
 }
 
 TEST_F(DispatcherTest, ReplyCarryingTheOwnNameIsNotAController) {
@@ -61,6 +82,7 @@ TEST_F(DispatcherTest, DhcpStatusReplySetsTheTwoBoxes) {
   const Case cases[] = {{artnet::OpDhcpQuery, "01 00", true, false},
                         {artnet::OpIpProg, "02 01", true, true},
                         {artnet::OpDhcpQuery, "00 05", false, true}};
+  Receive(ControllerReply{}.bytes());
   for (const Case& c : cases) {
     Receive(ArtNet(c.opCode, Concat({Hex("00 00 00"), Hex(c.flags), Repeat(0, 15)})));
     EXPECT_EQ(session.panel.CheckBox_DHCP.checked, c.dhcp) << c.flags;

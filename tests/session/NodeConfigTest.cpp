@@ -117,7 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"ZeroInTheShortName", "L", std::string("Stage\0 7", 7), false,
                  " 名称含有控制字符（如换行）！ ", "1", "7"},
         NameCase{"LineFeedInTheLongName", "Stage\n7", "A", false, " 名称含有控制字符（如换行）！ ",
-                 "7", "1"}),
+                 "7", "1"},
+        // A controller so named would answer with what looks like this program's own reply.
+        NameCase{"ShortNameBeginningAsTheProgramsOwn", "L", "ART-NET模拟器", false,
+                 " 短名称不能以“ART-NET模”开头：这是本软件自己的名称，控制器将无法识别！ ", "1",
+                 "13"},
+        NameCase{"LongNameMayBeginAsTheProgramsShortName", "ART-NET模拟器", "A", true,
+                 " 命令已发送！ ", "13", "1"}),
     [](const ::testing::TestParamInfo<NameCase>& param) { return param.param.name; });
 
 TEST_F(NodeConfigTest, RefusedShortNameLeavesTheEarlierFieldsForTheNextCommand) {
@@ -161,6 +167,7 @@ class ReadTest : public NodeConfigTest {
 
 TEST_F(ReadTest, RefusedUnlessTrafficCameSinceTheLastCommand) {
   Receive(ControllerReply{}.bytes());
+  session.panel.Edit_ShortName.setText("Typed");
   session.btnWriteBytesClick();  // to a single address: nothing comes back
   TakeMessages();
   session.ReadClick();
@@ -168,7 +175,7 @@ TEST_F(ReadTest, RefusedUnlessTrafficCameSinceTheLastCommand) {
             (std::vector<Message>{{" 没有找到控制器！  不能读取目标参数！ 所有显示框为打开默认的值"
                                    "并非控制器的参数!  ",
                                    "提示"}}));
-  EXPECT_EQ(session.panel.Edit_ShortName.text, "ArtNet Pro");
+  EXPECT_EQ(session.panel.Edit_ShortName.text, "Typed");
 }
 
 TEST_F(ReadTest, FillsTheControlsFromTheLastReply) {

@@ -65,22 +65,31 @@ TEST_F(PollingTest, TrafficFromAnIdentifiedControllerKeepsTheLinkWithoutPolls) {
   EXPECT_TRUE(session.state.controllerIdentified);
 }
 
-TEST_F(PollingTest, LinkLossRemembersTheSelectionForLaterRescans) {
+// The chosen adapter stays chosen across rescans while it is listed, whatever else comes
+// and goes; only when it has gone does the list fall back to the selection remembered at the
+// last link loss (while the adapters are as many as then) or to the first entry.
+TEST_F(PollingTest, ARescanKeepsTheChosenAdapterWhileItIsListed) {
   adapters.adapters = {FakeAdapters::Up("10.0.0.5"), FakeAdapters::Up("192.168.1.20")};
-  Tick(10);  // the rescans on ticks 4 and 8 select the first entry
+  Tick(10);  // 192.168.1.88 has gone: the rescans on ticks 4 and 8 select the first entry
+  EXPECT_EQ(session.panel.Sel_IP.text(), "10.0.0.5");
   session.panel.Sel_IP.setIndex(1);
   Tick();  // tick 11, link loss: index 1 of 2 adapters remembered
   EXPECT_EQ(session.state.savedAdapterIndex, 1);
   EXPECT_EQ(session.state.savedAdapterCount, 2);
-  Tick(5);  // a rescan with the same count keeps it
-  EXPECT_EQ(session.panel.Sel_IP.index, 1);
+  Tick(5);
+  EXPECT_EQ(session.panel.Sel_IP.text(), "192.168.1.20");
 
-  adapters.adapters.push_back(FakeAdapters::Up("2.0.0.88"));
-  Tick(4);  // a rescan with another count selects the first entry
-  EXPECT_EQ(session.panel.Sel_IP.index, 0);
+  adapters.adapters.insert(adapters.adapters.begin(), FakeAdapters::Up("2.0.0.88"));
+  Tick(4);
+  EXPECT_EQ(session.panel.Sel_IP.text(), "192.168.1.20");
+
+  adapters.adapters.pop_back();  // the chosen one goes: two adapters, as at the link loss
+  session.ScanAdapters();
+  EXPECT_EQ(session.panel.Sel_IP.index, 1);
+  EXPECT_EQ(session.panel.Sel_IP.text(), "10.0.0.5");
 }
 
-TEST(PreSelection, LastsUntilTheFirstRescan) {
+TEST(PreSelection, StaysAcrossRescans) {
   FakePort port;
   FakeAdapters adapters;
   RecordingOperator person;
@@ -93,7 +102,7 @@ TEST(PreSelection, LastsUntilTheFirstRescan) {
     session.Timer1Timer();
   EXPECT_EQ(session.panel.Sel_IP.index, 1);
   session.Timer1Timer();  // tick 4: the first rescan, 800 ms after start
-  EXPECT_EQ(session.panel.Sel_IP.index, 0);
+  EXPECT_EQ(session.panel.Sel_IP.index, 1);
 }
 
 }  // namespace

@@ -22,6 +22,24 @@ inline Bytes ArtPollFromConsole() {
   return ArtNet(artnet::OpPoll, Hex("00 0E 02 00"));
 }
 
+// Hands what the session tells on to `to`, which a test may set: nobody listens until then.
+class ListenerSlot final : public session::Announcements {
+ public:
+  session::Announcements* to = &session::NobodyListening();
+
+  void bound(const session::BindOutcome& outcome) override { to->bound(outcome); }
+  bool aboutToSend(const session::Command& command) override { return to->aboutToSend(command); }
+  void sent(const session::Command& command) override { to->sent(command); }
+  void notSent(const session::Command& command, std::string_view error) override {
+    to->notSent(command, error);
+  }
+  void polled(const std::string& destination) override { to->polled(destination); }
+  void replyTakenIn(const artnet::PollReply& reply, const std::string& fromIp,
+                    const session::Arrival& arrival) override {
+    to->replyTakenIn(reply, fromIp, arrival);
+  }
+};
+
 // A session on a PC with the adapters of the network lab, fake endpoint, operator and clock.
 class SessionTest : public ::testing::Test {
  protected:
@@ -32,7 +50,8 @@ class SessionTest : public ::testing::Test {
   FakeAdapters adapters;
   RecordingOperator person;
   FixedClock clock;
-  session::MainSession session{port, adapters, person, clock};
+  ListenerSlot listening;
+  session::MainSession session{port, adapters, person, clock, listening};
 
   SessionTest() {
     adapters.adapters = {FakeAdapters::Up("192.168.1.88"), FakeAdapters::Up("2.0.0.88"),

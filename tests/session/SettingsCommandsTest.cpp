@@ -104,7 +104,9 @@ TEST_F(SettingsCommandsTest, DhcpQuerySendsTheBoxesQuietly) {
 }
 
 TEST_F(SettingsCommandsTest, DhcpChangeSendsTheDhcpBoxAndTheReportedWebFlag) {
+  Receive(ControllerReply{}.bytes());
   Receive(ArtNet(artnet::OpDhcpQuery, Concat({Hex("00 00 00 00 01"), Repeat(0, 15)})));
+  TakeSent();
   session.panel.CheckBox_DHCP.checked = true;
   const Bytes sent = SendOne(&session::MainSession::Btn_set_DHCPClick);
   EXPECT_EQ(Field(sent, ConfigPacket::OpCode), Hex("34 99"));

@@ -14,7 +14,6 @@
 #include "support/RecordingOperator.h"
 #include "ui/MessageBoxOperator.h"
 #include "ui/Reactions.h"
-#include "watch/ObservedPort.h"
 
 namespace {
 
@@ -72,14 +71,12 @@ TEST(Reactions, ErrorAbandonsTheReactionShowsItsTextAndRendersAnyway) {
     after = true;
   });
   reactions.run([] { throw 42; });
-  // A command the operator has just declined to send: nothing more to say.
-  reactions.run([] { throw watch::CommandWithheld(); });
   reactions.run([] {});
   EXPECT_FALSE(after);
   EXPECT_EQ(person.messages,
             (std::vector<testing_support::Message>{{"Host Lookup Canceled", "KORVA ART-NET SETUP"},
                                                    {"", "KORVA ART-NET SETUP"}}));
-  EXPECT_EQ(renders, 4);
+  EXPECT_EQ(renders, 3);
 }
 
 // A burst of received reactions renders once when the event loop comes round. An error

@@ -10,6 +10,7 @@
 #include "ui/Devovuza.h"
 #include "ui/RecordStrip.h"
 #include "ui/RecordWindow.h"
+#include "watch/ControllerTargeting.h"
 #include "watch/WatchFixture.h"
 
 namespace {
@@ -108,7 +109,7 @@ TEST_F(RecordWindowTest, TheStripShowsTheLatestLineAndTheFirstFinding) {
   int opened = 0;
   int listed = 0;
   ui::RecordStrip strip(
-      watch, [&] { ++opened; }, [&] { ++listed; });
+      watch, [&] { ++opened; }, [&] { ++listed; }, [] {});
   strip.render();
   EXPECT_EQ(Find<QLabel>(strip, "LatestRecordLine")->text(),
             QString::fromUtf8("14:30:45  命令  更改SPI端口排序 → 192.168.1.100 (控制器 SN 00012345 "
@@ -135,6 +136,37 @@ TEST_F(RecordWindowTest, TheStripShowsTheLatestLineAndTheFirstFinding) {
   EXPECT_EQ(listed, 1);
 }
 
+// Once the controller the window works on answers at the new address the operator gave it,
+// the strip offers to make that address the target; nothing happens until it is pressed.
+TEST_F(RecordWindowTest, TheStripOffersTheNewAddressOfAMovedControllerAsTheTarget) {
+  int offersTaken = 0;
+  ui::RecordStrip strip(
+      watch, [] {}, [] {}, [&] { ++offersTaken; });
+  strip.render();
+  auto* offer = Find<QPushButton>(strip, "TargetMoved");
+  EXPECT_TRUE(offer->isHidden());
+
+  Wait(20s);  // the earlier checks end
+  watch::TargetController(session, watch.controllers().rows().front());
+  session.panel.IP_3.setText("120");
+  session.state.linkState = session::LinkState::TrafficSeen;
+  session.SetIP_KeyClick();
+  Wait(3s);
+  ControllerReply moved;
+  moved.ip = {192, 168, 1, 120};
+  Receive(moved.bytes(), "192.168.1.120");
+  strip.render();
+  EXPECT_FALSE(offer->isHidden());
+  EXPECT_EQ(offer->text(), QString::fromUtf8("以 192.168.1.120 为目标"));
+  EXPECT_EQ(Lines("核对").back(),
+            "更改目标IP (SN 00012345 “Q-340 Stage Left”)：已生效：控制器已在 192.168.1.120 回复；"
+            "已发送，回复中不含此项，无法核对：子网掩码");
+  // Nothing changes the target unasked: the commands still go to the old address.
+  EXPECT_EQ(session.state.subnetTargetText, "192.168.1.100");
+  offer->click();
+  EXPECT_EQ(offersTaken, 1);
+}
+
 // The strip goes under the main window's controls: the window grows by its height and
 // nothing above it moves.
 TEST_F(RecordWindowTest, TheMainWindowGrowsByTheStripAndNothingMoves) {
@@ -148,7 +180,7 @@ TEST_F(RecordWindowTest, TheMainWindowGrowsByTheStripAndNothingMoves) {
     places.push_back(child->geometry());
 
   ui::RecordStrip strip(
-      watch, [] {}, [] {});
+      watch, [] {}, [] {}, [] {});
   mainWindow.addBelow(strip);
   EXPECT_EQ(mainWindow.size(), QSize(before.width(), before.height() + ui::RecordStrip::kHeight));
   EXPECT_EQ(strip.geometry(), QRect(0, before.height(), before.width(), ui::RecordStrip::kHeight));

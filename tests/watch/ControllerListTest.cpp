@@ -149,16 +149,21 @@ TEST_F(ControllerListTest, AChosenRowIsTheOnlyDestinationOfTheNextCommand) {
   EXPECT_TRUE(question.asked.empty());
 }
 
-TEST_F(ControllerListTest, RefreshSendsOnePollWhereThePollsGo) {
-  watch::PollOnce(session, observed);
-  ASSERT_EQ(port.sent.size(), 1u);
+// "刷新" asks every network the PC is on, so that a controller answers wherever it stands.
+TEST_F(ControllerListTest, RefreshPollsEveryNetworkOfThePc) {
+  watch::PollEveryNetwork(session, adapters);
+  ASSERT_EQ(port.sent.size(), 2u);
   EXPECT_EQ(port.sent[0].host, "192.168.1.255");
-  EXPECT_EQ(artnet::ReadOpCode(port.sent[0].bytes), artnet::OpPoll);
+  EXPECT_EQ(port.sent[1].host, "2.255.255.255");
+  for (const SentDatagram& poll : port.sent) {
+    EXPECT_EQ(artnet::ReadOpCode(poll.bytes), artnet::OpPoll);
+    EXPECT_EQ(poll.traffic, session::Traffic::Stream);
+  }
 }
 
 // A command for the broadcast address while several controllers answer there: asked first,
-// "否" sends nothing and says so in the record. With one controller, or a manual target,
-// nothing is asked.
+// "否" sends nothing, confirms nothing and says so in the record. With one controller, or a
+// controller chosen as the target, nothing is asked.
 TEST_F(ControllerListTest, ABroadcastCommandToSeveralControllersIsAskedFirst) {
   Receive(Box("00000001", "Left", {192, 168, 1, 101}).bytes(), "192.168.1.101");
   session.btnWriteBytesClick();
@@ -167,11 +172,13 @@ TEST_F(ControllerListTest, ABroadcastCommandToSeveralControllersIsAskedFirst) {
   port.sent.clear();
 
   Receive(Box("00000002", "Centre", {192, 168, 1, 102}).bytes(), "192.168.1.102");
+  person.messages.clear();
   for (auto command :
        {&session::MainSession::btnWriteBytesClick, &session::MainSession::SetIP_KeyClick}) {
     question.asked.clear();
-    EXPECT_THROW((session.*command)(), watch::CommandWithheld);
+    (session.*command)();
     EXPECT_TRUE(port.sent.empty());
+    EXPECT_TRUE(person.messages.empty());
     ASSERT_EQ(question.asked.size(), 1u);
     EXPECT_TRUE(
         question.asked[0].find("将发往广播地址 192.168.1.255，最近一分钟有 2 台控制器在回复") !=
@@ -179,7 +186,7 @@ TEST_F(ControllerListTest, ABroadcastCommandToSeveralControllersIsAskedFirst) {
         << question.asked[0];
   }
   EXPECT_EQ(Lines("命令").back(),
-            "更改目标IP → 192.168.1.255 (控制器 SN 00000002 “Centre”) 未发送：操作员没有同意发给 2 "
+            "更改目标IP → 192.168.1.255 (控制器 SN 00000001 “Left”) 未发送：操作员没有同意发给 2 "
             "台控制器");
   EXPECT_NE(session.state.linkState, session::LinkState::CommandSent);
 
@@ -202,6 +209,30 @@ TEST_F(ControllerListTest, ABroadcastCommandToSeveralControllersIsAskedFirst) {
   session.btnWriteBytesClick();
   EXPECT_TRUE(question.asked.empty());
   EXPECT_EQ(port.sent.size(), 1u);
+}
+
+// However a broadcast destination was chosen, a manual target typed as one included, a
+// command to it reaches every controller on that network: it is asked first all the same.
+TEST_F(ControllerListTest, AManualTargetThatIsABroadcastAddressIsAskedFirstToo) {
+  RigAnswers();
+  struct Case {
+    std::array<const char*, 4> octets;
+    bool asked;
+  };
+  for (const Case& c :
+       {Case{{"192", "168", "1", "255"}, true}, Case{{"192", "168", "1", "102"}, false}}) {
+    session.panel.handIP_CheckBox.checked = true;
+    session.handIP_CheckBoxClick();
+    const auto edits = session.panel.manualOctets();
+    for (std::size_t i = 0; i < 4; ++i)
+      edits[i]->setText(c.octets[i]);
+    session.btn_HandIPClick();
+    question.asked.clear();
+    port.sent.clear();
+    session.Mode_keyClick();
+    EXPECT_EQ(question.asked.size(), c.asked ? 1u : 0u) << c.octets[3];
+    EXPECT_EQ(port.sent.size(), c.asked ? 0u : 1u) << c.octets[3];
+  }
 }
 
 }  // namespace

@@ -74,7 +74,6 @@ TEST_F(OperationRecordTest, AReplyStraightAfterTheCommandDecidesNothing) {
   Wait(3s);
   ControllerReply restarted;
   restarted.shortName = "Stage 7";
-  restarted.longName = "ArtNet DMX512 + SPI. Pro (2010-2028) ";
   Receive(restarted.bytes());
   EXPECT_EQ(Lines("核对"), std::vector<std::string>{"更改.端口/名称 (" +
                                                     std::string(kShownController) + ")：已生效"});

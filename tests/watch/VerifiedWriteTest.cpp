@@ -40,9 +40,10 @@ const WriteCase kWrites[] = {
        s.panel.ComboBox_Out_Port1.setIndex(9);
        s.btnWriteBytesClick();
      },
+     // The long name goes back as the controller had it: the form was filled from its
+     // reply when it was identified.
      [](ControllerReply& r) {
        r.shortName = "Stage 7";
-       r.longName = "ArtNet DMX512 + SPI. Pro (2010-2028) ";
        r.netSwitch = 5;
        r.swOut = {9, 1, 2, 3};
      },
@@ -89,7 +90,8 @@ const WriteCase kWrites[] = {
        r.ip = {2, 0, 0, 100};
      },
      "2.0.0.100",
-     std::string("更改目标IP") + kShown + "已生效；已发送，回复中不含此项，无法核对：子网掩码",
+     std::string("更改目标IP") + kShown +
+         "已生效：控制器已在 2.0.0.100 回复；已发送，回复中不含此项，无法核对：子网掩码",
      [](ControllerReply& r) {
        r.ip = {192, 168, 1, 100};
      },

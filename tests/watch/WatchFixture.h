@@ -13,7 +13,7 @@
 #include "support/FakePort.h"
 #include "support/FixedClock.h"
 #include "support/RecordingOperator.h"
-#include "watch/ObservedPort.h"
+#include "watch/Question.h"
 #include "watch/SessionWatch.h"
 
 namespace testing_support {
@@ -47,19 +47,18 @@ class WatchTest : public testing::Test {
   FixedClock clock;
   FakeMonotonic monotonic;
   FakeQuestion question;
-  watch::ObservedPort observed{port, watch, question};
-  session::MainSession session{observed, adapters, person, clock};
-  watch::SessionWatch watch{session, adapters, clock, monotonic};
+  session::MainSession session{port, adapters, person, clock, watch};
+  watch::SessionWatch watch{session,   adapters, clock,
+                            monotonic, question, [] { return std::string("eth"); }};
 
   WatchTest() {
     adapters.adapters = {FakeAdapters::Up("192.168.1.88"), FakeAdapters::Up("2.0.0.88")};
     adapters.adapters[1].mask = "255.0.0.0";
   }
 
-  // A datagram reaches both the session and the watch, as the program hands it on.
+  // A datagram reaches the session, which tells the watch what it takes in.
   void Receive(const Bytes& datagram, const std::string& from = kController) {
     session.DispatchDatagram(static_cast<int>(datagram.size()), from, 6454, datagram);
-    watch.received(from, datagram, [] { return std::string("eth"); });
   }
 
   void Wait(std::chrono::milliseconds time) {
