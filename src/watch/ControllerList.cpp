@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "artnet/PollReply.h"
+
 namespace watch {
 
 void ControllerList::heard(const ControllerIdentity& identity, std::span<const std::uint8_t> reply,
@@ -28,6 +30,15 @@ std::vector<const ControllerRow*> ControllerList::heardWithin(Instant now,
   for (const ControllerRow& row : rows_)
     if (now - row.lastSeen <= within) recent.push_back(&row);
   return recent;
+}
+
+std::vector<const ControllerRow*> ControllerList::makersHeardWithin(
+    Instant now, std::chrono::seconds within) const {
+  std::vector<const ControllerRow*> makers = heardWithin(now, within);
+  std::erase_if(makers, [](const ControllerRow* row) {
+    return artnet::PollReply(row->reply).tag() == artnet::MakerTag::None;
+  });
+  return makers;
 }
 
 bool ControllerList::addressConflict(const ControllerRow& row, Instant now) const {

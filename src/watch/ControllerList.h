@@ -40,6 +40,10 @@ class ControllerList {
   const std::vector<ControllerRow>& rows() const { return rows_; }
   // The rows heard within `within` of `now`.
   std::vector<const ControllerRow*> heardWithin(Instant now, std::chrono::seconds within) const;
+  // Those of them that are the maker's controllers, which take the maker's commands: another
+  // maker's node or a console answers too, but a command does nothing there.
+  std::vector<const ControllerRow*> makersHeardWithin(Instant now,
+                                                      std::chrono::seconds within) const;
   static bool quiet(const ControllerRow& row, Instant now) {
     return now - row.lastSeen > kQuietAfter;
   }

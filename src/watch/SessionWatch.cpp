@@ -71,7 +71,7 @@ std::optional<std::size_t> SessionWatch::controllersReached(const std::string& d
   }
   if (!mask) return std::nullopt;
   std::size_t reached = 0;
-  for (const ControllerRow* row : controllers_.heardWithin(clock_.now(), kHeardWithin)) {
+  for (const ControllerRow* row : controllers_.makersHeardWithin(clock_.now(), kHeardWithin)) {
     const auto controller = artnet::Ipv4::Parse(row->identity.address);
     if (controller && artnet::SameNetwork(*controller, *address, *mask)) ++reached;
   }
@@ -166,7 +166,7 @@ void SessionWatch::tick(std::optional<int> receiveBufferBytes) {
     chosenAdapter_ = chosen;
     chosenAt_ = now;
   }
-  const auto recent = controllers_.heardWithin(now, kHeardWithin);
+  const auto recent = controllers_.makersHeardWithin(now, kHeardWithin);
   NetworkFacts facts{adapters_.ListAdapters(),
                      chosen,
                      {},

@@ -211,6 +211,25 @@ TEST_F(ControllerListTest, ABroadcastCommandToSeveralControllersIsAskedFirst) {
   EXPECT_EQ(port.sent.size(), 1u);
 }
 
+// Another maker's node, a console, anything that answers a poll is listed, but only the
+// maker's controllers take the maker's commands: they alone count as controllers a broadcast
+// reaches, and for the doctor's "several controllers answering".
+TEST_F(ControllerListTest, OnlyTheMakersControllersCountAsControllersReached) {
+  Receive(Box("00000001", "Left", {192, 168, 1, 101}).bytes(), "192.168.1.101");
+  for (const char* node : {"192.168.1.60", "192.168.1.61"}) {
+    ControllerReply other = Box("00000000", "Other", {192, 168, 1, 60});
+    other.tag = "[OTHER]ARTNET";
+    Receive(other.bytes(), node);
+  }
+  EXPECT_EQ(watch.controllers().rows().size(), 3u);
+  session.btnWriteBytesClick();
+  EXPECT_TRUE(question.asked.empty());
+  EXPECT_EQ(port.sent.size(), 1u);
+  Wait(1s);
+  for (const watch::Finding& finding : watch.findings())
+    EXPECT_EQ(finding.cause.find("台控制器在回复"), std::string::npos) << finding.text();
+}
+
 // However a broadcast destination was chosen, a manual target typed as one included, a
 // command to it reaches every controller on that network: it is asked first all the same.
 TEST_F(ControllerListTest, AManualTargetThatIsABroadcastAddressIsAskedFirstToo) {
