@@ -11,12 +11,9 @@
 #include <vector>
 
 #include "artnet/Ipv4.h"
+#include "sim/Outgoing.h"
 
 namespace sim {
-
-using Clock = std::chrono::steady_clock;
-using TimePoint = Clock::time_point;
-using Bytes = std::vector<std::uint8_t>;
 
 // The identity tag a controller puts into its NodeReport. The program recognises the
 // first two; the third stands for another maker's box on the same network.
@@ -103,12 +100,6 @@ struct ReceivedUniverse {
 // pattern a controller in server mode sends: channel 1 of frame 0 is 0, and the pattern
 // moves one level per frame.
 std::uint8_t TestPatternLevel(int channel, std::uint32_t frame);
-
-// A datagram the controller sends: to `toIp`, UDP port 6454, from its own address.
-struct Outgoing {
-  Bytes bytes;
-  artnet::Ipv4 toIp{};
-};
 
 // One of the maker's Art-Net controllers, as far as the network can see it: it answers
 // ArtPoll with its ArtPollReply, takes the maker's configuration, DHCP and IP programming
