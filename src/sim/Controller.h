@@ -158,9 +158,12 @@ class Controller {
 
 // One line that says what a datagram is, for a log: its OpCode by name and its fields
 // decoded ("ArtPoll flags=03 priority=0", "OpNodeConfig net=5 sub=0 in=0,1,2,3 ...").
-// A port address sent without its "program" bit shows as "-". Names are shown as UTF-8
-// between quotes. A length other than the packet's own is noted at the end, and anything
-// that is not Art-Net says so, with its length.
+// The maker's ArtPollReply is read in the maker's layout, any other by its standard fields
+// (names, OEM and ESTA codes, each port's direction and Port-Address, BindIndex,
+// NodeReport); ArtAddress, ArtIpProg and ArtIpProgReply by theirs. A port address sent
+// without its "program" bit shows as "-". Names are shown as UTF-8 between quotes. A
+// length other than the packet's own is noted at the end, and anything that is not
+// Art-Net says so, with its length.
 std::string Describe(std::span<const std::uint8_t> datagram);
 
 }  // namespace sim
