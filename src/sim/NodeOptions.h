@@ -53,6 +53,8 @@ struct NodeOptions {
   bool artNet3 = false;
   // Also broadcast the replies this often, unasked; zero: only when asked.
   std::chrono::milliseconds replyEvery{0};
+
+  bool operator==(const NodeOptions&) const = default;
 };
 
 // The Ethernet address of the node: the one given, or 02:00 (locally administered) and the
