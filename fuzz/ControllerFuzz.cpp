@@ -6,47 +6,19 @@
 // a description is always one line.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <span>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "ControllerInput.h"
+#include "SentChecks.h"
 #include "sim/CommandRules.h"
 #include "sim/Controller.h"
 
 namespace {
 
-void Require(bool kept, const char* promise, std::string_view line = {}) {
-  if (kept) return;
-  std::fprintf(stderr, "The simulated controller broke its promise: %s\n%.*s\n", promise,
-               static_cast<int>(line.size()), line.data());
-  std::abort();
-}
-
-bool OneLine(std::string_view line) {
-  for (const char c : line) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) return false;
-  }
-  return true;
-}
-
-std::string Described(std::span<const std::uint8_t> datagram) {
-  std::string line = sim::Describe(datagram);
-  Require(OneLine(line), "a description is one line of printable text", line);
-  return line;
-}
-
-// What the controller sends is a packet of a kind it knows, of that kind's length.
-void CheckSent(const sim::Outgoing& sent) {
-  const std::string line = Described(sent.bytes);
-  Require(!line.starts_with("not Art-Net"), "it sends Art-Net", line);
-  Require(line.find("unknown OpCode") == std::string::npos, "it sends known OpCodes", line);
-  Require(line.find(" bytes, not ") == std::string::npos, "it sends whole packets", line);
-}
+using sent_checks::CheckSent;
+using sent_checks::Described;
+using sent_checks::Require;
 
 }  // namespace
 

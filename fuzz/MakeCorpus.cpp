@@ -1,6 +1,7 @@
 // Writes the seed corpora of the fuzz targets: real datagrams from the program's packet
 // writers and from the simulated controller for the dispatcher and for the simulated
-// controller itself, destination texts for the host text reader, controller names for the
+// controller itself, the standard packets a console sends another maker's node for the
+// simulated node, destination texts for the host text reader, controller names for the
 // GBK decoder, profile files written by the program's own writer (and some a person might
 // break), artnet-node-sim command lines, and socket tables as the kernel writes them. A
 // fuzzer that starts from real input reaches the code behind the first checks at once
@@ -24,6 +25,9 @@
 #include <vector>
 
 #include "ControllerInput.h"
+#include "NodeInput.h"
+#include "artnet/ArtAddressPacket.h"
+#include "artnet/ArtIpProgPackets.h"
 #include "artnet/ArtPollPacket.h"
 #include "artnet/ConfigPacket.h"
 #include "artnet/DmxPacket.h"
@@ -31,6 +35,7 @@
 #include "artnet/PollReplyBuffer.h"
 #include "fleet/Profile.h"
 #include "sim/Controller.h"
+#include "sim/Node.h"
 #include "text/Gbk.h"
 
 namespace {
@@ -251,6 +256,106 @@ void WriteControllerSeeds(const fs::path& dir, const SeedDatagrams& datagrams) {
             .bytes());
 }
 
+// The standard packets a console sends another maker's node, each stated through its
+// image's fields: there are no writers of them in the program.
+template <std::size_t Size>
+Bytes Image(const artnet::ByteImage<Size>& image) {
+  return Bytes(image.bytes().begin(), image.bytes().end());
+}
+
+Bytes ArtAddress(std::uint8_t bindIndex, std::string_view shortName, std::uint8_t subSwitch,
+                 std::uint8_t swOut, std::uint8_t command) {
+  using A = artnet::ArtAddressPacket;
+  A image;
+  artnet::WriteArtNetHeader(image, artnet::OpAddress);
+  image.put(A::NetSwitch, A::kNoChange);
+  image.put(A::BindIndex, bindIndex);
+  image.putPadded(A::ShortName, std::span(reinterpret_cast<const std::uint8_t*>(shortName.data()),
+                                          shortName.size()));
+  image.put(A::SwIn,
+            std::array<std::uint8_t, 4>{A::kNoChange, A::kNoChange, A::kNoChange, A::kNoChange});
+  image.put(A::SwOut,
+            std::array<std::uint8_t, 4>{swOut, A::kNoChange, A::kResetToSwitches, A::kNoChange});
+  image.put(A::SubSwitch, subSwitch);
+  image.put(A::Command, command);
+  return Image(image);
+}
+
+Bytes ArtIpProg(std::uint8_t command, const artnet::Ipv4& ip, const artnet::Ipv4& mask) {
+  using P = artnet::ArtIpProgPacket;
+  P image;
+  artnet::WriteArtNetHeader(image, artnet::OpIpProg);
+  image.put(P::Command, command);
+  image.put(P::ProgIp, ip);
+  image.put(P::ProgSm, mask);
+  image.put(P::ProgDg, artnet::Ipv4{192, 168, 1, 1});
+  return Image(image);
+}
+
+Bytes ArtDmxTo(std::uint8_t subUni) {
+  artnet::DmxPacket packet;
+  packet.fillHeader();
+  packet.setSubUni(subUni);
+  return Image(packet);
+}
+
+// The node target: a setup byte (NodeInput.h), then the records of the controller target.
+void WriteNodeSeeds(const fs::path& dir, const SeedDatagrams& datagrams) {
+  constexpr std::uint8_t kFourPorts = 0x01;
+  constexpr std::uint8_t kNinePortsByBroadcast = 0x07;
+  constexpr std::uint8_t kNoIpProg = 0x09;
+  constexpr std::uint8_t kEightBitUnasked = 0x31;
+  constexpr std::uint8_t kMixedPorts = 0xC3;
+  constexpr int kTwoUnaskedRounds = 4;  // 200 ms
+  artnet::ArtPollPacket poll;
+  poll.fill();
+  const artnet::Ipv4 moved{192, 168, 1, 150};
+  const artnet::Ipv4 mask{255, 255, 255, 0};
+  const Bytes reply = sim::Node(node_input::OptionsOf(kMixedPorts)).pollReplies({}).at(1);
+  const Bytes ipProgReply = sim::Node(node_input::OptionsOf(kFourPorts))
+                                .receive(ArtIpProg(0, moved, mask), {}, {})
+                                .at(0)
+                                .bytes;
+  const std::pair<const char*, Bytes> seeds[] = {
+      {"poll-nine-ports-by-broadcast",
+       ControllerSeed(kNinePortsByBroadcast).then(poll.bytes()).bytes()},
+      {"address-rename-locate",
+       ControllerSeed(kFourPorts)
+           .then(ArtAddress(1, "Truss Left", 0x83, 0x85, artnet::address_command::kLedLocate))
+           .then(poll.bytes())
+           .bytes()},
+      {"address-second-reply", ControllerSeed(kMixedPorts)
+                                   .then(ArtAddress(2, "", 0x00, 0x8F, 0))
+                                   .then(poll.bytes())
+                                   .bytes()},
+      {"ipprog-program-then-dhcp", ControllerSeed(kFourPorts)
+                                       .then(ArtIpProg(0x86, moved, mask))
+                                       .then(ArtIpProg(0xC0, moved, mask), 1)
+                                       .then(ArtIpProg(0x88, moved, mask), 2)
+                                       .bytes()},
+      {"ipprog-refused", ControllerSeed(kNoIpProg).then(ArtIpProg(0x86, moved, mask)).bytes()},
+      {"dmx-merge-cancelled",
+       ControllerSeed(kFourPorts)
+           .then(ArtDmxTo(0x00))
+           .then(ArtDmxTo(0x00), 1)
+           .then(ArtAddress(1, "", 0x7F, 0x7F, artnet::address_command::kCancelMerge))
+           .then(ArtDmxTo(0x00), 0, 1)
+           .then(poll.bytes())
+           .bytes()},
+      {"unasked-eight-bit",
+       ControllerSeed(kEightBitUnasked).then(ArtDmxTo(0x01), 0, kTwoUnaskedRounds).bytes()},
+      {"replies-of-others",
+       ControllerSeed(kFourPorts).then(reply, 2).then(ipProgReply, 2).then(poll.bytes()).bytes()},
+  };
+  for (const auto& [name, bytes] : seeds)
+    Write(dir / (std::string(name) + ".bin"), bytes);
+  // The maker's own datagrams, which the node must leave alone, then a poll.
+  for (const NamedDatagram& datagram : datagrams.all()) {
+    Write(dir / ("makers-" + datagram.name + ".bin"),
+          ControllerSeed(kFourPorts).then(datagram.bytes).then(poll.bytes()).bytes());
+  }
+}
+
 // Only this many characters of a destination text count.
 constexpr std::size_t kUsedLength = 127;
 
@@ -410,6 +515,15 @@ void WriteNodeSimOptionsSeeds(const fs::path& dir) {
        {"--ignore", "ip", "--ignore=short-name", "--quiet", "--log-json", "/tmp/nodesim.json"}},
       {"serials-run-out", {"--serial", "99999999", "--at", "1.2.3.4", "--at", "1.2.3.5"}},
       {"broadcast-address", {"--at", "192.168.1.255/24"}},
+      {"other", {"--other", "2.0.0.10/8"}},
+      {"other-beside-controller",
+       {"--at", "192.168.1.100", "--other", "192.168.1.120", "--other-ports", "9",
+        "--other-direction", "out,in,both", "--other-universes", "1:2:0", "--artnet3"}},
+      {"other-identity",
+       {"--other=10.0.0.7/8", "--other-name", "Truss Left", "--other-long-name", "Truss gateway",
+        "--other-oem", "0x2B10", "--other-esta", "7FF0", "--other-firmware", "1.4", "--other-mac",
+        "02:00:0a:00:00:07", "--reply-every", "1000", "--no-ip-prog", "--no-15-bit"}},
+      {"other-setting-alone", {"--other-ports", "4"}},
       {"value-missing", {"--at"}},
       {"unknown", {"--bogus"}},
   };
@@ -466,7 +580,7 @@ int main(int argc, char** argv) {
   try {
     const fs::path root(argv[1]);
     for (const char* target : {"dispatch", "watch", "remote_host", "gbk", "profile",
-                               "nodesim_options", "controller", "udp_holder"})
+                               "nodesim_options", "controller", "node", "udp_holder"})
       fs::create_directories(root / target);
     const SeedDatagrams datagrams = AllDatagrams();
     WriteDispatchSeeds(root / "dispatch", datagrams);
@@ -477,6 +591,7 @@ int main(int argc, char** argv) {
     WriteProfileSeeds(root / "profile");
     WriteNodeSimOptionsSeeds(root / "nodesim_options");
     WriteControllerSeeds(root / "controller", datagrams);
+    WriteNodeSeeds(root / "node", datagrams);
     WriteUdpHolderSeeds(root / "udp_holder");
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

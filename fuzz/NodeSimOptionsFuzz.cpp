@@ -1,7 +1,8 @@
 // Arbitrary command lines into artnet-node-sim's option reader, under AddressSanitizer and
 // UndefinedBehaviorSanitizer: the input split at its zero bytes gives the arguments, as
 // main() hands them over. A command line that cannot be run throws OptionError and nothing
-// else; one that can gives controllers the program can put on a network.
+// else; one that can gives controllers and other makers' nodes the program can put on a
+// network.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -40,12 +41,17 @@ bool EightDigits(const std::string& serial) {
          std::all_of(serial.begin(), serial.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-void CheckControllers(const nodesim::Options& options) {
-  Require(!options.controllers.empty(), "a command line that runs puts up a controller");
+void CheckBoxes(const nodesim::Options& options) {
+  Require(!options.controllers.empty() || !options.nodes.empty(),
+          "a command line that runs puts up a controller or a node");
   std::set<artnet::Ipv4> addresses;
+  for (const sim::NodeOptions& node : options.nodes) {
+    Require(addresses.insert(node.ip).second, "no two boxes share an address");
+    Require(!sim::NodeOptionsFault(node), "a node is one that can be made");
+  }
   std::set<std::string> serials;
   for (const sim::ControllerOptions& controller : options.controllers) {
-    Require(addresses.insert(controller.ip).second, "no two controllers share an address");
+    Require(addresses.insert(controller.ip).second, "no two boxes share an address");
     Require(EightDigits(controller.serial), "a serial is eight digits");
     Require(serials.insert(controller.serial).second, "no two controllers share a serial");
     Require(controller.ports == 2 || controller.ports == 4, "a controller has 2 or 4 ports");
@@ -59,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto arguments = Arguments(std::string_view(reinterpret_cast<const char*>(data), size));
   try {
     const nodesim::Options options = nodesim::ParseOptions(arguments);
-    if (!options.help) CheckControllers(options);
+    if (!options.help) CheckBoxes(options);
   } catch (const nodesim::OptionError&) {
     // A command line the program refuses, with its reason: as it should be.
   }

@@ -10,6 +10,7 @@ fuzz_targets=(
   profile:4096          # profile files (the program writes about 450 bytes)
   nodesim_options:512   # command lines, the arguments split at zero bytes
   controller:2048       # a few datagrams, each with its sender and the time before it
+  node:2048             # the same, into another maker's node
   udp_holder:1024       # socket tables of a few lines (about 150 bytes a line)
 )
 

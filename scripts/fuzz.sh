@@ -10,7 +10,7 @@
 # build/fuzz/long/TARGET.log. The inputs a target found are kept in
 # build/fuzz/long/TARGET-corpus, which the next run starts from as well.
 #
-# All targets take up to 2 h 20 min; start it as `nice -n 19 scripts/fuzz.sh`.
+# All targets take up to 3 h; start it as `nice -n 19 scripts/fuzz.sh`.
 #
 # Environment:
 #   FUZZ_RUNS      inputs per target (10000000)

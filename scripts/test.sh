@@ -3,9 +3,10 @@
 # and UndefinedBehaviorSanitizer) and runs every test of both builds; then feeds the parsers
 # of what comes from outside (the receive dispatcher, the destination text, the GBK decoder,
 # the settings profile reader with the clone of what it accepts, artnet-node-sim's command
-# line, the simulated controller's receive path, the reader of the kernel's socket table)
-# arbitrary input for a while (libFuzzer, with both sanitizers); last builds the Debian
-# package as a packager would and checks it. scripts/fuzz.sh fuzzes them for longer.
+# line, the receive paths of the simulated controller and of another maker's node, the
+# reader of the kernel's socket table) arbitrary input for a while (libFuzzer, with both
+# sanitizers); last builds the Debian package as a packager would and checks it.
+# scripts/fuzz.sh fuzzes them for longer.
 #
 # The tests run inside a private network namespace: nothing they send can leave this
 # machine. The tests that need a network build their own lab inside it (tools/netlab).
@@ -50,7 +51,8 @@ fuzz watch 15
 fuzz remote_host 10
 fuzz gbk 10
 fuzz profile 12
-fuzz controller 12
+fuzz controller 6
+fuzz node 6
 fuzz nodesim_options 8
 fuzz udp_holder 8
 

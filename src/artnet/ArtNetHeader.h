@@ -15,7 +15,9 @@ inline constexpr std::uint8_t kProtVerLo = 14;
 inline constexpr std::uint16_t OpPoll = 0x2000;
 inline constexpr std::uint16_t OpPollReply = 0x2100;
 inline constexpr std::uint16_t OpDmx = 0x5000;
+inline constexpr std::uint16_t OpAddress = 0x6000;
 inline constexpr std::uint16_t OpIpProg = 0xF800;
+inline constexpr std::uint16_t OpIpProgReply = 0xF900;
 // The maker's own OpCodes.
 inline constexpr std::uint16_t OpNodeConfig = 0x9918;
 inline constexpr std::uint16_t OpVendorIpProg = 0x9928;

@@ -11,12 +11,9 @@
 #include <vector>
 
 #include "artnet/Ipv4.h"
+#include "sim/Outgoing.h"
 
 namespace sim {
-
-using Clock = std::chrono::steady_clock;
-using TimePoint = Clock::time_point;
-using Bytes = std::vector<std::uint8_t>;
 
 // The identity tag a controller puts into its NodeReport. The program recognises the
 // first two; the third stands for another maker's box on the same network.
@@ -104,12 +101,6 @@ struct ReceivedUniverse {
 // moves one level per frame.
 std::uint8_t TestPatternLevel(int channel, std::uint32_t frame);
 
-// A datagram the controller sends: to `toIp`, UDP port 6454, from its own address.
-struct Outgoing {
-  Bytes bytes;
-  artnet::Ipv4 toIp{};
-};
-
 // One of the maker's Art-Net controllers, as far as the network can see it: it answers
 // ArtPoll with its ArtPollReply, takes the maker's configuration, DHCP and IP programming
 // commands as the box does (restarting after those that change it), sends a test pattern
@@ -167,9 +158,12 @@ class Controller {
 
 // One line that says what a datagram is, for a log: its OpCode by name and its fields
 // decoded ("ArtPoll flags=03 priority=0", "OpNodeConfig net=5 sub=0 in=0,1,2,3 ...").
-// A port address sent without its "program" bit shows as "-". Names are shown as UTF-8
-// between quotes. A length other than the packet's own is noted at the end, and anything
-// that is not Art-Net says so, with its length.
+// The maker's ArtPollReply is read in the maker's layout, any other by its standard fields
+// (names, OEM and ESTA codes, each port's direction and Port-Address, BindIndex,
+// NodeReport); ArtAddress, ArtIpProg and ArtIpProgReply by theirs. A port address sent
+// without its "program" bit shows as "-". Names are shown as UTF-8 between quotes. A
+// length other than the packet's own is noted at the end, and anything that is not
+// Art-Net says so, with its length.
 std::string Describe(std::span<const std::uint8_t> datagram);
 
 }  // namespace sim

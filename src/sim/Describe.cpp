@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "artnet/ArtIpProgPackets.h"
 #include "artnet/ArtNetHeader.h"
 #include "artnet/ArtPollPacket.h"
 #include "artnet/ConfigPacket.h"
@@ -11,66 +12,18 @@
 #include "artnet/PollReplyBuffer.h"
 #include "sim/CommandRules.h"
 #include "sim/Controller.h"
-#include "text/Gbk.h"
+#include "sim/DescribeStandard.h"
+#include "sim/DescribeText.h"
 
 namespace sim {
 namespace {
 
 using artnet::ConfigPacket;
-using artnet::Field;
 using Datagram = std::span<const std::uint8_t>;
+using namespace describe;
 
 // How many levels an ArtDmx line shows.
 constexpr std::size_t kLevelsShown = 8;
-
-std::string HexByte(std::uint8_t byte) {
-  char text[3];
-  std::snprintf(text, sizeof text, "%02X", byte);
-  return text;
-}
-
-std::string HexWord(std::uint16_t word) {
-  char text[7];
-  std::snprintf(text, sizeof text, "0x%04X", word);
-  return text;
-}
-
-std::string Number(std::uint8_t byte) {
-  return std::to_string(byte);
-}
-
-std::string OnOff(std::uint8_t flag) {
-  return flag != 0 ? "on" : "off";
-}
-
-std::string Dotted(std::span<const std::uint8_t> four) {
-  return (artnet::Ipv4{four[0], four[1], four[2], four[3]}).text();
-}
-
-// A name, tag or serial as readable text: GBK turned into UTF-8, with the characters that
-// would break the line or a quoted text escaped.
-std::string Printable(std::span<const std::uint8_t> gbk) {
-  const std::string utf8 = text::GbkToUtf8(artnet::ZeroTerminated(gbk));
-  std::string printable;
-  for (const char c : utf8) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    if (c == '"' || c == '\\') {
-      printable += '\\';
-      printable += c;
-    } else if (byte < 0x20 || byte == 0x7F) {
-      printable += "\\x" + HexByte(byte);
-    } else {
-      printable += c;
-    }
-  }
-  return printable;
-}
-
-std::string Quoted(std::span<const std::uint8_t> gbk) {
-  std::string quoted = "\"";
-  quoted.append(Printable(gbk)).append("\"");
-  return quoted;
-}
 
 // Four port address bytes of a reply, low 4 bits each: "0,1,2,3".
 std::string PortList(std::span<const std::uint8_t> bytes) {
@@ -95,12 +48,6 @@ std::string ProgrammedList(std::span<const std::uint8_t> bytes) {
     list += Programmed(bytes[i], 0x0F);
   }
   return list;
-}
-
-// Said at the end of a line when the datagram is not as long as its kind of packet.
-std::string LengthNote(std::size_t actual, std::size_t expected) {
-  if (actual == expected) return "";
-  return " (" + std::to_string(actual) + " bytes, not " + std::to_string(expected) + ")";
 }
 
 std::string DescribePoll(Datagram datagram) {
@@ -241,13 +188,23 @@ std::string Describe(std::span<const std::uint8_t> datagram) {
     case artnet::OpPoll:
       return DescribePoll(datagram);
     case artnet::OpPollReply:
+      if (!IsMakersPollReply(datagram)) return describe::StandardPollReply(datagram);
       return DescribePollReply(datagram);
     case artnet::OpDmx:
       return DescribeDmx(datagram);
+    case artnet::OpAddress:
+      return describe::ArtAddress(datagram);
     case artnet::OpVendorIpProg:
       return DescribeIpProg(datagram);
     case artnet::OpIpProg:
-      return DescribeDhcpReply(*opCode, datagram);
+      // Some of the maker's firmware answers the DHCP query under this OpCode, with 30 bytes;
+      // the standard ArtIpProg has 34.
+      if (datagram.size() < artnet::ArtIpProgPacket::kSize) {
+        return DescribeDhcpReply(*opCode, datagram);
+      }
+      return describe::ArtIpProg(datagram);
+    case artnet::OpIpProgReply:
+      return describe::ArtIpProgReply(datagram);
     case artnet::OpDhcpQuery:
       // The query and the controller's reply share the OpCode; only the query is 174 bytes.
       if (datagram.size() != ConfigPacket::kSize) return DescribeDhcpReply(*opCode, datagram);

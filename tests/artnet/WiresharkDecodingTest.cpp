@@ -6,59 +6,19 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "artnet/ArtPollPacket.h"
 #include "artnet/DmxPacket.h"
 #include "artnet/PollReplyBuffer.h"
+#include "support/Pcap.h"
 #include "support/Tshark.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-void Append16(Bytes& bytes, unsigned value) {  // network order
-  bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-  bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-}
-
-void AppendLittle32(std::ofstream& file, std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8)
-    file.put(static_cast<char>((value >> shift) & 0xFF));
-}
-
-// An Ethernet frame carrying `payload` in UDP from 192.168.1.88:6454 to 192.168.1.255:6454.
-Bytes Frame(std::span<const std::uint8_t> payload) {
-  Bytes frame{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0, 0, 0, 0, 0x01, 0x08, 0x00};
-  const auto udpLength = static_cast<unsigned>(8 + payload.size());
-  frame.insert(frame.end(), {0x45, 0x00});
-  Append16(frame, 20 + udpLength);
-  frame.insert(frame.end(), {0, 0, 0, 0, 64, 17, 0, 0, 192, 168, 1, 88, 192, 168, 1, 255});
-  Append16(frame, 6454);
-  Append16(frame, 6454);
-  Append16(frame, udpLength);
-  Append16(frame, 0);
-  frame.insert(frame.end(), payload.begin(), payload.end());
-  return frame;
-}
-
-void WritePcap(const std::filesystem::path& path, const std::vector<Bytes>& payloads) {
-  std::ofstream file(path, std::ios::binary);
-  for (const std::uint32_t word : {0xA1B2C3D4u, 0x00040002u, 0u, 0u, 65535u, 1u}) {
-    AppendLittle32(file, word);  // magic, version 2.4, zone, accuracy, snap length, Ethernet
-  }
-  for (const Bytes& payload : payloads) {
-    const Bytes frame = Frame(payload);
-    for (const std::uint32_t word : {0u, 0u, static_cast<std::uint32_t>(frame.size()),
-                                     static_cast<std::uint32_t>(frame.size())}) {
-      AppendLittle32(file, word);
-    }
-    file.write(reinterpret_cast<const char*>(frame.data()),
-               static_cast<std::streamsize>(frame.size()));
-  }
-}
+using testing_support::WritePcap;
 
 std::vector<std::string> Decode(const std::filesystem::path& capture) {
   return testing_support::TsharkFields(

@@ -7,6 +7,9 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "NodeFixture.h"
+#include "sim/Controller.h"
+#include "sim/nodesim/JsonFields.h"
 #include "sim/nodesim/JsonLog.h"
 #include "support/Bytes.h"
 
@@ -29,12 +32,13 @@ std::string Text(const QJsonObject& object, const char* key) {
   return object.value(key).toString().toStdString();
 }
 
-TEST(NodeSimJsonLogTest, ALineHoldsTimeControllerSenderLengthOpCodeTextAndBytes) {
+TEST(NodeSimJsonLogTest, ALineHoldsTimeReceiverSenderLengthOpCodeTextFieldsAndBytes) {
   const Bytes poll = Hex("41 72 74 2D 4E 65 74 00 00 20 00 0E 02 00");
   Reception reception;
   reception.time = nodesim::WallClock::time_point{} + std::chrono::seconds(1714564987) +
                    std::chrono::milliseconds(250);
   reception.controller = {192, 168, 1, 100};
+  reception.device = "node";
   reception.fromIp = {192, 168, 1, 88};
   reception.fromPort = 50123;
   reception.bytes = poll;
@@ -45,10 +49,12 @@ TEST(NodeSimJsonLogTest, ALineHoldsTimeControllerSenderLengthOpCodeTextAndBytes)
   const QJsonObject object = Parsed(line);
   EXPECT_EQ(Text(object, "time"), "2024-05-01T12:03:07.250Z");
   EXPECT_EQ(Text(object, "controller"), "192.168.1.100");
+  EXPECT_EQ(Text(object, "device"), "node");
   EXPECT_EQ(Text(object, "from"), "192.168.1.88:50123");
   EXPECT_EQ(object.value("length").toInt(), 14);
   EXPECT_EQ(Text(object, "opcode"), "0x2000");
   EXPECT_EQ(Text(object, "text"), "ArtPoll flags=02 priority=0");
+  EXPECT_TRUE(object.value("fields").isNull());
   EXPECT_EQ(Text(object, "hex"), "4172742D4E6574000020000E0200");
 }
 
@@ -98,5 +104,87 @@ TEST(NodeSimJsonLogTest, AnyTextBecomesAValidJsonString) {
         std::span(reinterpret_cast<const std::uint8_t*>(row.text.data()), row.text.size()));
   }
 }
+
+// Another maker's node: port 1 out, port 2 in, port 3 both ways, from 1:2:3.
+Bytes OtherMakersReply() {
+  sim::NodeOptions options;
+  options.shortName = "Truss Left";
+  options.ports = {sim::PortDirection::Output, sim::PortDirection::Input, sim::PortDirection::Both};
+  options.firstPort = {1, 2, 3};
+  return sim::Node(options).pollReplies(node_testing::kT0).at(0);
+}
+
+Bytes ArtAddressChanging() {
+  using A = artnet::ArtAddressPacket;
+  Bytes image = node_testing::ArtAddress();
+  Put(image, A::BindIndex, Hex("02"));
+  Put(image, A::ShortName, Padded("Stage", 18));
+  Put(image, A::NetSwitch, Hex("85"));
+  Put(image, A::SubSwitch, Hex("00"));
+  Put(image, A::SwOut, Hex("81 7F 00 8F"));
+  Put(image, A::Command, Hex("04"));
+  return image;
+}
+
+struct FieldsCase {
+  const char* name;
+  Bytes datagram;
+  const char* fields;  // JSON
+};
+
+class NodeSimJsonFieldsTest : public testing::TestWithParam<FieldsCase> {};
+
+TEST_P(NodeSimJsonFieldsTest, DecodeTheStandardPackets) {
+  const std::string json = "{\"fields\":" + nodesim::FieldsJson(GetParam().datagram) + "}";
+  const QJsonValue expected =
+      Parsed("{\"fields\":" + std::string(GetParam().fields) + "}").value("fields");
+  EXPECT_EQ(Parsed(json).value("fields"), expected) << json;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NodeSimJsonFieldsTest,
+    testing::Values(
+        FieldsCase{"AnotherMakersReply", OtherMakersReply(),
+                   R"({"ip":"2.0.0.10","bindIp":"2.0.0.10","bindIndex":1,
+                       "shortName":"Truss Left","longName":"LX Node Art-Net to DMX512 gateway",
+                       "oem":255,"esta":32752,"firmware":"1.4","mac":"02:00:02:00:00:0A",
+                       "status1":208,"status2":12,"indicators":"normal","dhcp":false,
+                       "nodeReport":"#0001 [0000] Power On Tests successful",
+                       "ports":[{"direction":"out","in":null,"out":291},
+                                {"direction":"in","in":292,"out":null},
+                                {"direction":"both","in":293,"out":293}]})"},
+        FieldsCase{"ArtAddress", ArtAddressChanging(),
+                   R"({"bindIndex":2,"shortName":"Stage","longName":null,"net":5,
+                       "subNet":"reset","in":[null,null,null,null],"out":[1,null,"reset",15],
+                       "command":"AcLedLocate"})"},
+        FieldsCase{"ArtIpProgramming",
+                   node_testing::ArtIpProg("9E", "0A 00 00 07", "FF 00 00 00", "0A 00 00 01"),
+                   R"({"command":158,"query":false,"dhcp":false,"defaults":true,
+                       "ip":"10.0.0.7","mask":"255.0.0.0","gateway":"10.0.0.1"})"},
+        FieldsCase{"ArtIpProgOfTheAddressAlone", node_testing::ArtIpProg("84", "0A 00 00 07"),
+                   R"({"command":132,"query":false,"dhcp":false,"defaults":false,
+                       "ip":"10.0.0.7","mask":null,"gateway":null})"},
+        FieldsCase{"ArtIpProgDhcp", node_testing::ArtIpProg("C4", "0A 00 00 07"),
+                   R"({"command":196,"query":false,"dhcp":true,"defaults":false,
+                       "ip":null,"mask":null,"gateway":null})"},
+        FieldsCase{"ArtIpProgQuery", node_testing::ArtIpProg("04", "0A 00 00 07"),
+                   R"({"command":4,"query":true,"dhcp":false,"defaults":false,
+                       "ip":null,"mask":null,"gateway":null})"},
+        FieldsCase{
+            "ArtIpProgReply",
+            sim::Node(sim::NodeOptions{})
+                .receive(node_testing::ArtIpProg("C0"), node_testing::kConsole, node_testing::kT0)
+                .at(0)
+                .bytes,
+            R"({"ip":"2.0.0.10","mask":"255.0.0.0","gateway":"0.0.0.0","port":6454,
+                       "dhcp":true})"},
+        FieldsCase{"TheMakersReply", sim::Controller(sim::ControllerOptions{}).pollReply(), "null"},
+        FieldsCase{"TheMakersDhcpReplyUnderTheArtIpProgCode",
+                   Hex("41 72 74 2D 4E 65 74 00 00 F8 00 0E 00 01 01"
+                       " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"),
+                   "null"},
+        FieldsCase{"AnArtPoll", node_testing::ArtPoll(), "null"},
+        FieldsCase{"NotArtNet", Hex("68 65 6C 6C 6F"), "null"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -12,6 +12,7 @@ artnet_warnings(node_sim_process)
 add_executable(node_sim_lab_tests
   NodeSimJsonLogTest.cpp
   NodeSimLabTest.cpp
+  NodeSimOtherNodeLabTest.cpp
   NodeSimOptionsTest.cpp)
 target_link_libraries(node_sim_lab_tests PRIVATE nodesim node_sim_process netlab_main test_support)
 artnet_warnings(node_sim_lab_tests)

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "NodeSimLabFixture.h"
 #include "NodeSimProcess.h"
 #include "artnet/ArtNetHeader.h"
 #include "artnet/PollReplyBuffer.h"
@@ -38,16 +39,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace testing_support;
-using nodesim_testing::NodeSimProcess;
+using namespace nodesim_testing;
 using R = artnet::PollReplyBuffer;
-using Clock = std::chrono::steady_clock;
-
-constexpr int kPort = 6454;
-constexpr auto kStartTimeout = 5s;
-// Long enough for any answer in the lab, where one takes well under a millisecond.
-constexpr auto kAnswerWindow = 250ms;
-
-const Bytes kArtPoll = ArtNet(artnet::OpPoll, Hex("00 0E 02 00"));
 
 // The maker's IP programming command, Command 0x87, with port 1936.
 Bytes IpProgram(const Bytes& address, const Bytes& mask) {
@@ -63,61 +56,6 @@ Bytes FactoryReset() {
 Bytes ArtDmx() {
   return Concat({ArtNet(artnet::OpDmx, Hex("00 0E 01 00 00 00 02 00")), Repeat(0x7F, 512)});
 }
-
-std::vector<netlab::Datagram> Collect(const netlab::UdpSocket& socket, Clock::duration window) {
-  std::vector<netlab::Datagram> received;
-  const auto end = Clock::now() + window;
-  while (Clock::now() < end) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-    if (auto datagram = socket.Receive(std::max(left, 1ms))) received.push_back(*datagram);
-  }
-  return received;
-}
-
-bool HasOpCode(const netlab::Datagram& datagram, std::uint16_t opCode) {
-  return artnet::HasArtNetId(datagram.bytes) && artnet::ReadOpCode(datagram.bytes) == opCode;
-}
-
-std::vector<netlab::Datagram> Only(std::uint16_t opCode,
-                                   const std::vector<netlab::Datagram>& datagrams) {
-  std::vector<netlab::Datagram> found;
-  std::copy_if(datagrams.begin(), datagrams.end(), std::back_inserter(found),
-               [&](const netlab::Datagram& datagram) { return HasOpCode(datagram, opCode); });
-  return found;
-}
-
-std::string Field(const netlab::Datagram& reply, artnet::Field field) {
-  if (reply.bytes.size() < field.end()) return "(short reply)";
-  return std::string(reply.bytes.begin() + static_cast<std::ptrdiff_t>(field.offset),
-                     reply.bytes.begin() + static_cast<std::ptrdiff_t>(field.end()));
-}
-
-std::string Dotted(const netlab::Datagram& reply, artnet::Field field) {
-  const std::string octets = Field(reply, field);
-  if (octets.size() != 4) return octets;
-  return artnet::Ipv4(static_cast<std::uint8_t>(octets[0]), static_cast<std::uint8_t>(octets[1]),
-                      static_cast<std::uint8_t>(octets[2]), static_cast<std::uint8_t>(octets[3]))
-      .text();
-}
-
-class NodeSimLabTest : public testing::Test {
- protected:
-  // Starts the program and waits until it is ready to receive.
-  std::unique_ptr<NodeSimProcess> Start(const std::vector<std::string>& arguments) {
-    auto program = std::make_unique<NodeSimProcess>(arguments);
-    EXPECT_TRUE(program->waitForLine("ready:", kStartTimeout)) << program->errors();
-    return program;
-  }
-
-  // Sends an ArtPoll to ip and returns the ArtPollReplies that reach the console.
-  std::vector<netlab::Datagram> Poll(const std::string& ip) {
-    EXPECT_TRUE(console.SendTo(ip, kPort, kArtPoll));
-    return Only(artnet::OpPollReply, Collect(console, kAnswerWindow));
-  }
-
-  // The console in the pc namespace, on the Art-Net port where controllers answer.
-  netlab::UdpSocket console{kPort};
-};
 
 // --- One controller ---
 
@@ -508,9 +446,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NodeSimLabTest, HelpDescribesEveryOptionAndEnds) {
   NodeSimProcess program({"--help"});
   EXPECT_EQ(program.waitForExit(kStartTimeout), 0);
-  for (const char* option : {"--at", "--mask", "--tag", "--serial", "--firmware", "--date",
-                             "--ports", "--mode", "--restart-ms", "--dhcp-reply", "--factory",
-                             "--ignore", "--log-json", "--quiet", "--help"}) {
+  for (const char* option :
+       {"--at", "--mask", "--tag", "--serial", "--firmware", "--date", "--ports", "--mode",
+        "--restart-ms", "--dhcp-reply", "--factory", "--ignore", "--other", "--other-name",
+        "--other-long-name", "--other-ports", "--other-direction", "--other-universes",
+        "--other-oem", "--other-esta", "--other-firmware", "--other-mac", "--artnet3",
+        "--reply-every", "--no-ip-prog", "--no-15-bit", "--log-json", "--quiet", "--help"}) {
     EXPECT_EQ(program.linesWith(std::string("  ") + option + " ").size(), 1u) << option;
   }
 }

@@ -1,8 +1,10 @@
-// The command line of artnet-node-sim, read into the options of the controllers it makes.
+// The command line of artnet-node-sim, read into the options of the controllers and the
+// other makers' nodes it makes.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -240,5 +242,171 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{{"--ignore", "name"},
                             "--ignore name is not one of short-name, long-name, net, sub-net, "
                             "in-ports, out-ports, chip, refresh, mode, ip"}));
+
+}  // namespace
+
+// --- Other makers' nodes ---
+
+namespace {
+
+void PrintNode(const sim::NodeOptions& o, std::ostream* out) {
+  *out << "{ip " << o.ip << " mask " << o.mask << " \"" << o.shortName << "\" \"" << o.longName
+       << "\" oem " << o.oem << " esta " << o.esta << " fw " << int{o.firmwareMajor} << "."
+       << int{o.firmwareMinor} << " ports";
+  for (const sim::PortDirection direction : o.ports)
+    *out << " " << static_cast<int>(direction);
+  *out << " from " << o.firstPort.text() << " mac " << (o.mac ? "given" : "derived") << " 15bit "
+       << o.portAddress15Bit << " ipprog " << o.ipProgrammable << " artnet3 " << o.artNet3
+       << " every " << o.replyEvery.count() << "}";
+}
+
+struct AcceptedNode {
+  std::vector<std::string> arguments;
+  std::function<void(sim::NodeOptions&)> change;  // to a node at 2.0.0.10 with --mask's mask
+};
+
+void PrintTo(const AcceptedNode& row, std::ostream* out) {
+  for (const std::string& argument : row.arguments)
+    *out << argument << ' ';
+}
+
+class NodeSimAcceptedNodeOptionTest : public testing::TestWithParam<AcceptedNode> {};
+
+TEST_P(NodeSimAcceptedNodeOptionTest, SetsItsFieldOfTheNode) {
+  sim::NodeOptions expected;
+  expected.ip = {2, 0, 0, 10};
+  expected.mask = {255, 255, 255, 0};
+  GetParam().change(expected);
+  std::vector<std::string> arguments{"--other", "2.0.0.10"};
+  arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  const nodesim::Options options = ParseOptions(arguments);
+  EXPECT_TRUE(options.controllers.empty());
+  ASSERT_EQ(options.nodes.size(), 1u);
+  EXPECT_TRUE(options.nodes[0] == expected) << [&] {
+    std::ostringstream text;
+    PrintNode(options.nodes[0], &text);
+    text << "\nexpected ";
+    PrintNode(expected, &text);
+    return text.str();
+  }();
+}
+
+using sim::PortDirection;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NodeSimAcceptedNodeOptionTest,
+    testing::Values(
+        AcceptedNode{{}, [](auto&) {}},
+        AcceptedNode{{"--mask", "255.0.0.0"},
+                     [](auto& o) {
+                       o.mask = {255, 0, 0, 0};
+                     }},
+        AcceptedNode{{"--other-name", "Truss Left", "--other-long-name=Truss left gateway"},
+                     [](auto& o) {
+                       o.shortName = "Truss Left";
+                       o.longName = "Truss left gateway";
+                     }},
+        AcceptedNode{{"--other-name", std::string(17, 'S')},
+                     [](auto& o) { o.shortName = std::string(17, 'S'); }},
+        AcceptedNode{{"--other-ports", "6"},
+                     [](auto& o) { o.ports.assign(6, PortDirection::Output); }},
+        AcceptedNode{{"--other-ports", "1020"},
+                     [](auto& o) { o.ports.assign(1020, PortDirection::Output); }},
+        AcceptedNode{{"--other-direction", "in"},
+                     [](auto& o) { o.ports.assign(4, PortDirection::Input); }},
+        AcceptedNode{{"--other-direction", "out,in,both", "--other-ports", "5"},
+                     [](auto& o) {
+                       o.ports = {PortDirection::Output, PortDirection::Input, PortDirection::Both,
+                                  PortDirection::Both, PortDirection::Both};
+                     }},
+        AcceptedNode{{"--other-universes", "1:2:4"},
+                     [](auto& o) {
+                       o.firstPort = {1, 2, 4};
+                     }},
+        AcceptedNode{{"--other-universes", "127:15:12"},
+                     [](auto& o) {
+                       o.firstPort = {127, 15, 12};
+                     }},
+        AcceptedNode{{"--other-oem", "0x2B10", "--other-esta", "4c41"},
+                     [](auto& o) {
+                       o.oem = 0x2B10;
+                       o.esta = 0x4C41;
+                     }},
+        AcceptedNode{{"--other-firmware", "2.7"},
+                     [](auto& o) {
+                       o.firmwareMajor = 2;
+                       o.firmwareMinor = 7;
+                     }},
+        AcceptedNode{{"--other-mac", "00:50:c2:12:34:5F"},
+                     [](auto& o) {
+                       o.mac = std::array<std::uint8_t, 6>{0x00, 0x50, 0xC2, 0x12, 0x34, 0x5F};
+                     }},
+        AcceptedNode{{"--artnet3", "--reply-every", "1000"},
+                     [](auto& o) {
+                       o.artNet3 = true;
+                       o.replyEvery = 1000ms;
+                     }},
+        AcceptedNode{{"--no-ip-prog", "--no-15-bit"}, [](auto& o) {
+                       o.ipProgrammable = false;
+                       o.portAddress15Bit = false;
+                     }}));
+
+TEST(NodeSimOptionsTest, EachOtherIsANodeOfItsOwnBesideTheControllers) {
+  const nodesim::Options options =
+      ParseOptions({"--other", "2.0.0.10/8", "--at", "192.168.1.100", "--other", "10.0.0.7",
+                    "--other-mac", "02:00:00:00:00:ff", "--other-ports", "2"});
+  ASSERT_EQ(options.controllers.size(), 1u);
+  EXPECT_EQ(options.controllers[0].ip, (Ipv4{192, 168, 1, 100}));
+  ASSERT_EQ(options.nodes.size(), 2u);
+  EXPECT_EQ(options.nodes[0].ip, (Ipv4{2, 0, 0, 10}));
+  EXPECT_EQ(options.nodes[0].mask, (Ipv4{255, 0, 0, 0}));
+  EXPECT_EQ(options.nodes[1].ip, (Ipv4{10, 0, 0, 7}));
+  EXPECT_EQ(options.nodes[1].mask, (Ipv4{255, 255, 255, 0}));
+  EXPECT_EQ(options.nodes[0].mac, (std::array<std::uint8_t, 6>{2, 0, 0, 0, 0, 0xFF}));
+  EXPECT_EQ(options.nodes[1].mac, (std::array<std::uint8_t, 6>{2, 0, 0, 0, 1, 0}));
+  for (const sim::NodeOptions& node : options.nodes)
+    EXPECT_EQ(node.ports.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, NodeSimRefusedOptionTest,
+    testing::Values(
+        Refused{{"--other-name", "Truss"}, "--other-name needs --other"},
+        Refused{{"--artnet3"}, "--artnet3 needs --other"},
+        Refused{{"--at", "2.0.0.100", "--reply-every", "1000"}, "--reply-every needs --other"},
+        Refused{{"--other"}, "--other needs a value"},
+        Refused{{"--other", "2.0.0"}, "--other 2.0.0 is not an IPv4 address"},
+        Refused{{"--other", "2.255.255.255/8"}, "--other 2.255.255.255 is the broadcast address"},
+        Refused{{"--other", "2.0.0.10", "--other", "2.0.0.10"}, "--other 2.0.0.10 is given twice"},
+        Refused{{"--other", "2.0.0.10", "--at", "2.0.0.10"}, "--at 2.0.0.10 is given twice"},
+        Refused{{"--other", "2.0.0.10", "--artnet3=yes"}, "--artnet3 takes no value"},
+        Refused{{"--other", "2.0.0.10", "--other-name", ""}, "is not 1 to 17 bytes"},
+        Refused{{"--other", "2.0.0.10", "--other-name", std::string(18, 'S')},
+                "is not 1 to 17 bytes"},
+        Refused{{"--other", "2.0.0.10", "--other-long-name", std::string(64, 'L')},
+                "is not 1 to 63 bytes"},
+        Refused{{"--other", "2.0.0.10", "--other-ports", "0"}, "--other-ports 0 is not 1 to 1020"},
+        Refused{{"--other", "2.0.0.10", "--other-ports", "1021"}, "--other-ports 1021"},
+        Refused{{"--other", "2.0.0.10", "--other-direction", "out,up"},
+                "--other-direction out,up is not a list of out, in and both"},
+        Refused{{"--other", "2.0.0.10", "--other-direction", "out,"}, "--other-direction out,"},
+        Refused{{"--other", "2.0.0.10", "--other-ports", "2", "--other-direction", "in,in,in"},
+                "--other-direction in,in,in names more than 2 ports"},
+        Refused{{"--other", "2.0.0.10", "--other-universes", "128:0:0"}, "is not NET:SUB:UNI"},
+        Refused{{"--other", "2.0.0.10", "--other-universes", "0:16:0"}, "is not NET:SUB:UNI"},
+        Refused{{"--other", "2.0.0.10", "--other-universes", "0:0"}, "is not NET:SUB:UNI"},
+        Refused{{"--other", "2.0.0.10", "--other-universes", "0:0:0:0"}, "is not NET:SUB:UNI"},
+        Refused{{"--other", "2.0.0.10", "--other-universes", "0:0:13"},
+                "--other-universes 0:0:13 with 4 ports: ports 1 to 4 (0:0:13 to 0:1:0) share"},
+        Refused{{"--other", "2.0.0.10", "--no-15-bit", "--other-universes", "1:0:0"}, "beyond 255"},
+        Refused{{"--other", "2.0.0.10", "--other-oem", "12345"}, "not four hexadecimal digits"},
+        Refused{{"--other", "2.0.0.10", "--other-oem", "0x12"}, "not four hexadecimal digits"},
+        Refused{{"--other", "2.0.0.10", "--other-esta", "-123"}, "not four hexadecimal digits"},
+        Refused{{"--other", "2.0.0.10", "--other-firmware", "1"}, "--other-firmware 1 is not"},
+        Refused{{"--other", "2.0.0.10", "--other-mac", "02:00:00:00:00"}, "is not six pairs"},
+        Refused{{"--other", "2.0.0.10", "--other-mac", "02-00-00-00-00-01"}, "is not six pairs"},
+        Refused{{"--other", "2.0.0.10", "--other-mac", "02:00:00:00:00:0g"}, "is not six pairs"},
+        Refused{{"--other", "2.0.0.10", "--reply-every", "9"}, "--reply-every 9 is not 10 to"},
+        Refused{{"--other", "2.0.0.10", "--reply-every", "3600001"}, "--reply-every 3600001"}));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "artnet/ArtNetHeader.h"
+#include "sim/nodesim/JsonFields.h"
 
 namespace nodesim {
 namespace {
@@ -101,12 +102,14 @@ std::string JsonString(std::string_view text) {
 
 std::string JsonLine(const Reception& reception) {
   return "{\"time\":" + JsonString(UtcText(reception.time)) +
-         ",\"controller\":" + JsonString(reception.controller.text()) + ",\"from\":" +
+         ",\"controller\":" + JsonString(reception.controller.text()) +
+         ",\"device\":" + JsonString(reception.device) + ",\"from\":" +
          JsonString(reception.fromIp.text() + ":" + std::to_string(reception.fromPort)) +
          ",\"length\":" + std::to_string(reception.bytes.size()) +
          ",\"opcode\":" + OpCodeJson(reception.bytes) +
-         ",\"text\":" + JsonString(reception.description) + ",\"hex\":\"" +
-         HexText(reception.bytes) + "\"}";
+         ",\"text\":" + JsonString(reception.description) +
+         ",\"fields\":" + FieldsJson(reception.bytes) + ",\"hex\":\"" + HexText(reception.bytes) +
+         "\"}";
 }
 
 JsonLog::JsonLog(const std::string& path) : file_(std::fopen(path.c_str(), "w")) {

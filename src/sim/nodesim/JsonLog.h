@@ -10,10 +10,12 @@
 namespace nodesim {
 
 // One received datagram as a line of JSON (without the newline):
-//   {"time":"2024-05-01T12:03:07.250Z","controller":"192.168.1.100",
+//   {"time":"2024-05-01T12:03:07.250Z","controller":"192.168.1.100","device":"controller",
 //    "from":"192.168.1.88:6454","length":14,"opcode":"0x2000",
-//    "text":"ArtPoll flags=03 priority=0","hex":"4172742D4E65740000200E0300"}
-// "opcode" is null for a datagram that is not Art-Net.
+//    "text":"ArtPoll flags=03 priority=0","fields":null,"hex":"4172742D4E65740000200E0300"}
+// "controller" is the address of the box that received it, "device" what that box is
+// ("controller", or "node" for another maker's node). "opcode" is null for a datagram that
+// is not Art-Net. "fields" decodes the standard packets (FieldsJson).
 std::string JsonLine(const Reception& reception);
 
 // `text` as a JSON string, quotes included. Bytes that are not UTF-8 (a GBK name in a

@@ -1,33 +1,20 @@
 #include "sim/nodesim/Options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <utility>
+
+#include "sim/nodesim/OptionValues.h"
+#include "sim/nodesim/OtherNodeOptions.h"
 
 namespace nodesim {
 namespace {
 
 constexpr long kLastSerial = 99'999'999;
-
-// A whole decimal number within [low, high]; nothing for anything else, signs included.
-std::optional<long> Decimal(std::string_view text, long low, long high) {
-  long value = 0;
-  const char* end = text.data() + text.size();
-  if (text.empty() || text.front() == '-' || text.front() == '+') return std::nullopt;
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc{} || stop != end || value < low || value > high) return std::nullopt;
-  return value;
-}
-
-artnet::Ipv4 Address(std::string_view option, const std::string& text) {
-  const std::optional<artnet::Ipv4> octets = artnet::Ipv4::Parse(text);
-  if (!octets) throw OptionError(std::string(option) + " " + text + " is not an IPv4 address");
-  return *octets;
-}
 
 // A mask of 1 to 32 leading one bits: anything else cannot describe a network.
 artnet::Ipv4 Mask(const std::string& text) {
@@ -36,47 +23,6 @@ artnet::Ipv4 Mask(const std::string& text) {
     throw OptionError("--mask " + text + " is not a network mask");
   }
   return mask;
-}
-
-artnet::Ipv4 MaskOfBits(long bits) {
-  return artnet::Ipv4::FromValue(bits == 32 ? 0xFFFFFFFFu : ~(0xFFFFFFFFu >> bits));
-}
-
-// "IP/BITS": the address and the mask of its network prefix.
-std::optional<std::pair<artnet::Ipv4, artnet::Ipv4>> AddressWithPrefix(const std::string& text) {
-  const std::size_t slash = text.find('/');
-  const auto bits =
-      slash == std::string::npos ? std::nullopt : Decimal(text.substr(slash + 1), 1, 32);
-  const auto ip = artnet::Ipv4::Parse(text.substr(0, slash));
-  if (!bits || !ip) return std::nullopt;
-  return std::pair{*ip, MaskOfBits(*bits)};
-}
-
-// A controller's own address, with the mask of its network when "/BITS" follows it.
-struct At {
-  artnet::Ipv4 ip;
-  std::optional<artnet::Ipv4> mask;
-};
-
-At AtAddress(const std::string& text) {
-  if (text.find('/') == std::string::npos) return {Address("--at", text), std::nullopt};
-  const auto prefixed = AddressWithPrefix(text);
-  if (!prefixed) throw OptionError("--at " + text + " is not IP or IP/MASKBITS");
-  return {prefixed->first, prefixed->second};
-}
-
-// The controller's own address must be one a host can have on the network it names.
-void CheckHostAddress(const artnet::Ipv4& ip, const artnet::Ipv4& mask) {
-  const std::uint32_t number = ip.value();
-  const std::uint32_t hostBits = ~mask.value();
-  const std::string text = ip.text();
-  if (number == 0 || ip[0] >= 224) throw OptionError("--at " + text + " is not a host address");
-  if (hostBits > 1 && (number & hostBits) == hostBits) {
-    throw OptionError("--at " + text + " is the broadcast address of its network");
-  }
-  if (hostBits > 1 && (number & hostBits) == 0) {
-    throw OptionError("--at " + text + " is the address of its network, not of a host");
-  }
 }
 
 sim::Tag TagNamed(const std::string& text) {
@@ -100,13 +46,7 @@ std::string SerialText(long serial) {
 }
 
 void Firmware(const std::string& text, sim::ControllerOptions& options) {
-  const std::size_t dot = text.find('.');
-  const auto major = Decimal(std::string_view(text).substr(0, dot), 0, 255);
-  const auto minor =
-      dot == std::string::npos ? std::nullopt : Decimal(text.substr(dot + 1), 0, 255);
-  if (!major || !minor) throw OptionError("--firmware " + text + " is not MAJOR.MINOR (4.36)");
-  options.firmwareMajor = static_cast<std::uint8_t>(*major);
-  options.firmwareMinor = static_cast<std::uint8_t>(*minor);
+  std::tie(options.firmwareMajor, options.firmwareMinor) = FirmwareVersion("--firmware", text);
 }
 
 void Date(const std::string& text, sim::ControllerOptions& options) {
@@ -177,6 +117,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   Options result;
   sim::ControllerOptions common;
   std::vector<At> addresses;
+  OtherNodeOptions others;
   long firstSerial = 0;
   bool serialGiven = false;
 
@@ -188,8 +129,12 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       value = name.substr(equals + 1);
       name.resize(equals);
     }
-    if (kFlags.count(name) != 0) {
+    if (kFlags.count(name) != 0 || OtherNodeOptions::IsFlag(name)) {
       if (value) throw OptionError(name + " takes no value");
+      if (OtherNodeOptions::IsFlag(name)) {
+        others.set(name);
+        continue;
+      }
       if (name == "--help") {
         result.help = true;
         return result;
@@ -197,14 +142,18 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       result.quiet = true;
       continue;
     }
-    if (kWithValue.count(name) == 0) throw OptionError("unknown option " + arguments[i]);
+    if (kWithValue.count(name) == 0 && !OtherNodeOptions::TakesValue(name)) {
+      throw OptionError("unknown option " + arguments[i]);
+    }
     if (!value) {
       if (i + 1 == arguments.size()) throw OptionError(name + " needs a value");
       value = arguments[++i];
     }
     const std::string& text = *value;
-    if (name == "--at") {
-      addresses.push_back(AtAddress(text));
+    if (OtherNodeOptions::TakesValue(name)) {
+      others.read(name, text);
+    } else if (name == "--at") {
+      addresses.push_back(AtAddress("--at", text));
     } else if (name == "--mask") {
       common.mask = Mask(text);
     } else if (name == "--tag") {
@@ -239,22 +188,29 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     }
   }
 
+  result.nodes = others.nodes(common.mask);
   if (!serialGiven) firstSerial = *Decimal(common.serial, 0, kLastSerial);
-  if (addresses.empty()) addresses.push_back({common.ip, std::nullopt});
+  // Without any address one controller goes to the default one.
+  if (addresses.empty() && result.nodes.empty()) addresses.push_back({common.ip, std::nullopt});
   const long count = static_cast<long>(addresses.size());
   if (firstSerial + count - 1 > kLastSerial) {
     throw OptionError("--serial " + SerialText(firstSerial) + " leaves no eight-digit serial for " +
                       std::to_string(count) + " controllers");
   }
   std::set<artnet::Ipv4> seen;
+  for (const sim::NodeOptions& node : result.nodes) {
+    if (!seen.insert(node.ip).second) {
+      throw OptionError("--other " + node.ip.text() + " is given twice");
+    }
+  }
   for (long index = 0; index < count; ++index) {
     const At& at = addresses[static_cast<std::size_t>(index)];
     sim::ControllerOptions controller = common;
     controller.ip = at.ip;
     controller.mask = at.mask.value_or(common.mask);
-    CheckHostAddress(controller.ip, controller.mask);
+    CheckHostAddress("--at", controller.ip, controller.mask);
     if (!seen.insert(at.ip).second) {
-      throw OptionError("--at " + at.ip.text() + " is given twice");
+      throw OptionError("--at " + at.ip.text() + " is given twice, or also as --other");
     }
     controller.serial = SerialText(firstSerial + index);
     result.controllers.push_back(std::move(controller));
@@ -264,13 +220,14 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
   return R"(Usage: artnet-node-sim [OPTION]...
-Puts simulated Art-Net controllers on this host's network: each answers on UDP port 6454
-at its own address and takes in the broadcasts of its network.
+Puts simulated Art-Net controllers of the maker, and Art-Net nodes of other makers, on this
+host's network: each answers on UDP port 6454 at its own address and takes in the
+broadcasts of its network.
 
   --at IP[/BITS]      a controller at IP, an address of this host (repeatable; each is
-                      its own controller; default 192.168.1.100); /BITS gives this
-                      controller's network mask
-  --mask M            the network mask of the controllers without /BITS
+                      its own controller; default 192.168.1.100 when there is no --other
+                      either); /BITS gives this controller's network mask
+  --mask M            the network mask of the controllers and nodes without /BITS
                       (default 255.255.255.0)
   --tag T             identity in the NodeReport: korva, 100001 or unknown (default korva)
   --serial DIGITS     eight-digit serial of the first controller; the next ones count up
@@ -287,6 +244,36 @@ at its own address and takes in the broadcasts of its network.
                       as usual, but keep its old value (repeatable):
                       short-name, long-name, net, sub-net, in-ports, out-ports, chip,
                       refresh, mode, ip (address and mask)
+
+Other makers' nodes, standard Art-Net 4, beside the controllers or instead of them; every
+node has the settings below:
+  --other IP[/BITS]   a node at IP, an address of this host (repeatable; each is its own
+                      node); /BITS gives this node's network mask
+  --other-name NAME   its short name, 1 to 17 bytes (default "LX Node")
+  --other-long-name NAME
+                      its long name, 1 to 63 bytes
+  --other-ports N     1 to 1020 DMX ports (default 4); a reply describes four, so a node
+                      with more sends one reply per four, with BindIndex 1, 2, ...
+  --other-direction D[,D...]
+                      each port's direction: out, in or both, in the order of the ports;
+                      the last one goes for the ports after it (default out)
+  --other-universes NET:SUB:UNI
+                      the first port's Port-Address; the next ports count up (default
+                      0:0:0); the four ports of one reply share Net and Sub-Net
+  --other-oem HEX     OEM code, four hexadecimal digits (default 00FF)
+  --other-esta HEX    ESTA manufacturer code (default 7FF0)
+  --other-firmware M.N
+                      firmware version (default 1.4)
+  --other-mac MAC     Ethernet address of the first node, the next ones count up
+                      (default 02:00 and the four octets of each node's address)
+  --artnet3           answer ArtPoll and ArtAddress by broadcast to the node's network,
+                      as Art-Net 3 nodes do, instead of to the sender
+  --reply-every MS    also broadcast the replies every MS milliseconds, unasked
+                      (10 to 3600000)
+  --no-ip-prog        nodes that cannot be given an address: ArtIpProg is ignored, and
+                      Status2 says they have no DHCP
+  --no-15-bit         nodes of 8-bit Port-Addresses: the Net stays 0
+
   --log-json FILE     also write every received datagram to FILE, one JSON object a line
   --quiet             no line per received datagram; restarts, address changes and
                       errors are still logged

@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "sim/Controller.h"
+#include "sim/NodeOptions.h"
 
 namespace nodesim {
 
 // What the command line asks for: the controllers to put on the network, one per --at,
-// and how to log what they receive.
+// other makers' nodes, one per --other, and how to log what they receive.
 struct Options {
   std::vector<sim::ControllerOptions> controllers;
+  std::vector<sim::NodeOptions> nodes;
   std::string jsonLogPath;  // empty: no JSON log
   bool quiet = false;       // leave out the line per received datagram
   bool help = false;

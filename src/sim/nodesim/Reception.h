@@ -9,10 +9,11 @@
 
 namespace nodesim {
 
-// One datagram as a controller received it, for the logs.
+// One datagram as a simulated box received it, for the logs.
 struct Reception {
   WallClock::time_point time;
-  artnet::Ipv4 controller{};  // the controller's address at the time
+  artnet::Ipv4 controller{};          // the receiving box's address at the time
+  const char* device = "controller";  // "controller" or "node"
   artnet::Ipv4 fromIp{};
   int fromPort = 0;
   std::span<const std::uint8_t> bytes;

@@ -9,64 +9,61 @@
 namespace nodesim {
 namespace {
 
-// How often a silent controller tries its address again.
+// How often a silent box tries its address again.
 constexpr auto kBindRetry = std::chrono::seconds(1);
 // At most this many datagrams from one socket at a time, so that a flood on one network
 // does not hold up the others or the controllers' own timing.
 constexpr int kDatagramsPerTurn = 64;
 
-std::string WithMask(const sim::ControllerState& state) {
-  return state.ip.text() + "/" + state.mask.text();
-}
-
-std::string ModeText(std::uint8_t workMode) {
-  if (workMode == 0) return "node mode";
-  if (workMode == 1) return "server mode";
-  return "work mode " + std::to_string(workMode);
+std::string WithMask(const Device& device) {
+  return device.ip().text() + "/" + device.mask().text();
 }
 
 std::string PortText(const artnet::Ipv4& ip) {
   return ip.text() + ":" + std::to_string(kArtNetPort);
 }
 
-artnet::Ipv4 NetworkBroadcast(const sim::ControllerState& state) {
-  return artnet::DirectedBroadcast(state.ip, state.mask);
+artnet::Ipv4 NetworkBroadcast(const Device& device) {
+  return artnet::DirectedBroadcast(device.ip(), device.mask());
 }
 
-// A controller takes in the broadcasts of its own network as its mask defines it, as a
-// box does. When the host's mask for the address differs, a console that broadcasts to
-// the host's network is not heard; say so, or the silence would puzzle.
-std::string MaskNote(const sim::ControllerState& state, const std::optional<HostAddress>& host) {
-  if (!host || host->mask == state.mask) return "";
+// A box takes in the broadcasts of its own network as its mask defines it, as a real one
+// does. When the host's mask for the address differs, a console that broadcasts to the
+// host's network is not heard; say so, or the silence would puzzle.
+std::string MaskNote(const Device& device, const std::optional<HostAddress>& host) {
+  if (!host || host->mask == device.mask()) return "";
   return "; note: this host has the address with mask " + host->mask.text() +
-         ", so of the broadcasts it takes in only those to " + (NetworkBroadcast(state)).text() +
+         ", so of the broadcasts it takes in only those to " + (NetworkBroadcast(device)).text() +
          " and 255.255.255.255";
 }
 
 }  // namespace
 
-Simulation::Simulation(const std::vector<sim::ControllerOptions>& controllers, Log& log,
-                       JsonLog* jsonLog)
+Simulation::Simulation(const std::vector<sim::ControllerOptions>& controllers,
+                       const std::vector<sim::NodeOptions>& nodes, Log& log, JsonLog* jsonLog)
     : log_(log), jsonLog_(jsonLog), buffer_(65536) {
-  hosted_.reserve(controllers.size());
-  for (const sim::ControllerOptions& options : controllers) {
-    Hosted& hosted = hosted_.emplace_back(sim::Controller(options));
-    hosted.boundIp = hosted.controller.state().ip;
-    hosted.socket.emplace(hosted.boundIp);
-  }
+  hosted_.reserve(controllers.size() + nodes.size());
+  for (const sim::ControllerOptions& options : controllers)
+    host(Device(sim::Controller(options)));
+  for (const sim::NodeOptions& options : nodes)
+    host(Device(sim::Node(options)));
   broadcasts_.emplace(artnet::Ipv4{0, 0, 0, 0});
   for (Hosted& hosted : hosted_) {
     const std::optional<HostAddress> host = FindHostAddress(hosted.boundIp);
     if (host) hosted.interfaceIndex = host->interfaceIndex;
-    const sim::ControllerOptions& options = hosted.controller.options();
     log_.about(hosted.boundIp, "listening on " + PortText(hosted.boundIp) + " (" +
-                                   WithMask(hosted.controller.state()) + ", serial " +
-                                   options.serial + ", " + ModeText(options.workMode) + ", " +
-                                   std::to_string(options.ports) + " ports)" +
-                                   MaskNote(hosted.controller.state(), host));
+                                   WithMask(hosted.device) + ", " + hosted.device.summary() + ")" +
+                                   MaskNote(hosted.device, host));
   }
-  log_.note("ready: " + std::to_string(hosted_.size()) +
-            " controller(s); broadcasts received on 0.0.0.0:" + std::to_string(kArtNetPort));
+  log_.note("ready: " + std::to_string(controllers.size()) + " controller(s)" +
+            (nodes.empty() ? "" : ", " + std::to_string(nodes.size()) + " other node(s)") +
+            "; broadcasts received on 0.0.0.0:" + std::to_string(kArtNetPort));
+}
+
+void Simulation::host(Device device) {
+  Hosted& hosted = hosted_.emplace_back(std::move(device));
+  hosted.boundIp = hosted.device.ip();
+  hosted.socket.emplace(hosted.boundIp);
 }
 
 std::vector<int> Simulation::sockets() const {
@@ -82,7 +79,7 @@ void Simulation::readable(int fd, sim::TimePoint now) {
   for (Hosted& hosted : hosted_) {
     if (hosted.socket && hosted.socket->fd() == fd) owner = &hosted;
   }
-  // A socket closed since the poll, when its controller moved, is neither.
+  // A socket closed since the poll, when its box moved, is neither.
   if (owner == nullptr && fd != broadcasts_->fd()) return;
   const ArtNetSocket* socket = owner ? &*owner->socket : &*broadcasts_;
   try {
@@ -94,7 +91,7 @@ void Simulation::readable(int fd, sim::TimePoint now) {
         continue;
       }
       takeIn(*owner, *arrival, now);
-      // The controller moved: this socket is closed, what was still queued on it is lost,
+      // The box moved: this socket is closed, what was still queued on it is lost,
       // as it is for a box that restarts.
       if (!owner->socket || owner->socket->fd() != fd) return;
     }
@@ -106,17 +103,18 @@ void Simulation::readable(int fd, sim::TimePoint now) {
 
 void Simulation::takeIn(Hosted& hosted, const Arrival& arrival, sim::TimePoint now) {
   Reception reception{WallClock::now(),
-                      hosted.controller.state().ip,
+                      hosted.device.ip(),
+                      hosted.device.kind(),
                       arrival.fromIp,
                       arrival.fromPort,
                       arrival.bytes,
                       sim::Describe(arrival.bytes),
-                      hosted.controller.restarting(now)};
+                      hosted.device.restarting(now)};
   log_.received(reception);
   if (jsonLog_ != nullptr) jsonLog_->write(reception);
-  // An answer leaves before the controller takes up a new address, as the box answers
-  // a command before it restarts with it.
-  send(hosted, hosted.controller.receive(arrival.bytes, arrival.fromIp, now));
+  // An answer leaves before the box takes up a new address, as a real one answers a
+  // command before it restarts with it.
+  send(hosted, hosted.device.receive(arrival.bytes, arrival.fromIp, now));
   follow(hosted, now);
 }
 
@@ -127,11 +125,12 @@ void Simulation::takeBroadcast(const Arrival& arrival, sim::TimePoint now) {
 }
 
 bool Simulation::Reaches(const Hosted& hosted, const Arrival& arrival) {
-  const sim::ControllerState& state = hosted.controller.state();
   // The kernel hands our own broadcasts back to us; a box does not hear itself.
-  if (arrival.interfaceIndex != hosted.interfaceIndex || arrival.fromIp == state.ip) return false;
+  if (arrival.interfaceIndex != hosted.interfaceIndex || arrival.fromIp == hosted.device.ip()) {
+    return false;
+  }
   return arrival.destination == artnet::kLimitedBroadcast ||
-         arrival.destination == NetworkBroadcast(state);
+         arrival.destination == NetworkBroadcast(hosted.device);
 }
 
 void Simulation::send(Hosted& hosted, const std::vector<sim::Outgoing>& outgoing) {
@@ -159,10 +158,10 @@ void Simulation::advance(sim::TimePoint now) {
                    "can be bound again; answering from " + PortText(hosted.boundIp));
       }
     }
-    const std::optional<sim::TimePoint> wake = hosted.controller.nextWake();
+    const std::optional<sim::TimePoint> wake = hosted.device.nextWake();
     if (!wake || *wake > now) continue;
     // A controller that comes back from a restart at a new address sends from there.
-    std::vector<sim::Outgoing> outgoing = hosted.controller.advance(now);
+    std::vector<sim::Outgoing> outgoing = hosted.device.advance(now);
     follow(hosted, now);
     send(hosted, outgoing);
   }
@@ -174,34 +173,33 @@ std::optional<sim::TimePoint> Simulation::nextWake() const {
     if (time && (!earliest || *time < *earliest)) earliest = time;
   };
   for (const Hosted& hosted : hosted_) {
-    consider(hosted.controller.nextWake());
+    consider(hosted.device.nextWake());
     if (!hosted.socket) consider(hosted.nextBindAttempt);
   }
   return earliest;
 }
 
 void Simulation::follow(Hosted& hosted, sim::TimePoint now) {
-  const bool restarting = hosted.controller.restarting(now);
+  const bool restarting = hosted.device.restarting(now);
   if (restarting && !hosted.restarting) {
     log_.about(hosted.boundIp, "restarting: silent for " +
-                                   std::to_string(hosted.controller.options().restartTime.count()) +
-                                   " ms");
+                                   std::to_string(hosted.device.restartTime().count()) + " ms");
   } else if (!restarting && hosted.restarting) {
     log_.about(hosted.boundIp,
-               "restart over, at " + WithMask(hosted.controller.state()) +
+               "restart over, at " + WithMask(hosted.device) +
                    (hosted.socket ? "" : "; silent until it can bind that address"));
   }
   hosted.restarting = restarting;
-  if (hosted.controller.state().ip != hosted.boundIp) move(hosted, now);
+  if (hosted.device.ip() != hosted.boundIp) move(hosted, now);
 }
 
 void Simulation::move(Hosted& hosted, sim::TimePoint now) {
   const artnet::Ipv4 from = hosted.boundIp;
-  const std::string to = WithMask(hosted.controller.state());
+  const std::string to = WithMask(hosted.device);
   const std::optional<BindError> failure = rebind(hosted);
   if (!failure) {
     log_.about(from, "moved to " + to + "; answering from " + PortText(hosted.boundIp) +
-                         MaskNote(hosted.controller.state(), FindHostAddress(hosted.boundIp)));
+                         MaskNote(hosted.device, FindHostAddress(hosted.boundIp)));
     return;
   }
   hosted.nextBindAttempt = now + kBindRetry;
@@ -217,7 +215,7 @@ void Simulation::move(Hosted& hosted, sim::TimePoint now) {
 
 std::optional<BindError> Simulation::rebind(Hosted& hosted) {
   hosted.socket.reset();
-  hosted.boundIp = hosted.controller.state().ip;
+  hosted.boundIp = hosted.device.ip();
   try {
     hosted.socket.emplace(hosted.boundIp);
   } catch (const BindError& error) {

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     nodesim::Log log(stdout, options.quiet);
     std::optional<nodesim::JsonLog> jsonLog;
     if (!options.jsonLogPath.empty()) jsonLog.emplace(options.jsonLogPath);
-    nodesim::Simulation simulation(options.controllers, log, jsonLog ? &*jsonLog : nullptr);
+    nodesim::Simulation simulation(options.controllers, options.nodes, log,
+                                   jsonLog ? &*jsonLog : nullptr);
     return nodesim::RunUntilStopped(simulation, stop, log);
   } catch (const std::exception& error) {
     return Fail(error.what(), 1);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace artnet {
+
+// The 15-bit address of a DMX universe on Art-Net: Net (7 bits), Sub-Net (4 bits) and
+// Universe (4 bits), shown as "Net:Sub:Uni".
+struct PortAddress {
+  static constexpr int kLast = 0x7FFF;
+
+  std::uint8_t net = 0;       // 0 .. 127
+  std::uint8_t subNet = 0;    // 0 .. 15
+  std::uint8_t universe = 0;  // 0 .. 15
+
+  // The address of value 0 .. 32767; higher bits are dropped.
+  static constexpr PortAddress FromValue(int value) {
+    return {static_cast<std::uint8_t>((value >> 8) & 0x7F),
+            static_cast<std::uint8_t>((value >> 4) & 0x0F),
+            static_cast<std::uint8_t>(value & 0x0F)};
+  }
+  constexpr int value() const {
+    return (net & 0x7F) << 8 | (subNet & 0x0F) << 4 | (universe & 0x0F);
+  }
+  // "1:2:3"
+  std::string text() const {
+    return std::to_string(net) + ":" + std::to_string(subNet) + ":" + std::to_string(universe);
+  }
+
+  constexpr bool operator==(const PortAddress&) const = default;
+};
+
+}  // namespace artnet
