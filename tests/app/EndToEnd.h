@@ -6,9 +6,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "NodeSimProcess.h"
@@ -61,6 +63,28 @@ class EndToEnd : public ::testing::Test {
       EXPECT_NE(line.back(), ')') << line;
     }
     EXPECT_TRUE(technician->waitFor([&] { return !technician->messages.empty(); }, 1000));
+  }
+
+  // Waits until the record holds `count` lines of `kind` that contain `text`.
+  bool Recorded(std::string_view kind, const std::string& text, std::size_t count = 1,
+                int ms = 8000) {
+    return technician->waitFor(
+        [&] {
+          const auto& lines = program->watch().record().lines();
+          return static_cast<std::size_t>(
+                     std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
+                       return line.kind == kind && line.text.find(text) != std::string::npos;
+                     })) >= count;
+        },
+        ms);
+  }
+
+  // The whole record, a line each, for a failure's message.
+  std::string Record() const {
+    std::string text;
+    for (const watch::RecordLine& line : program->watch().record().lines())
+      text += line.kind + "  " + line.text + "\n";
+    return text;
   }
 
   // After a command that restarts the controller: waits until it is back, then picks the

@@ -58,25 +58,6 @@ class FleetEndToEnd : public EndToEnd {
     ADD_FAILURE() << "no row for " << serial;
   }
 
-  bool Recorded(std::string_view kind, const std::string& text, std::size_t count, int ms) {
-    return technician->waitFor(
-        [&] {
-          const auto& lines = program->watch().record().lines();
-          return static_cast<std::size_t>(
-                     std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
-                       return line.kind == kind && line.text.find(text) != std::string::npos;
-                     })) >= count;
-        },
-        ms);
-  }
-
-  std::string Record() const {
-    std::string text;
-    for (const watch::RecordLine& line : program->watch().record().lines())
-      text += line.kind + "  " + line.text + "\n";
-    return text;
-  }
-
   std::vector<std::unique_ptr<netlab::ExtraNodeAddress>> extra;
   ui::ControllerWindow* list = nullptr;
   QTableView* table = nullptr;

@@ -12,18 +12,6 @@ using namespace testing_support;
 
 class WatchEndToEnd : public EndToEnd {
  protected:
-  // Waits until a line of the record of `kind` contains `text`.
-  bool Recorded(std::string_view kind, const std::string& text, int ms = 8000) {
-    return technician->waitFor(
-        [&] {
-          const auto& lines = program->watch().record().lines();
-          return std::any_of(lines.begin(), lines.end(), [&](const watch::RecordLine& line) {
-            return line.kind == kind && line.text.find(text) != std::string::npos;
-          });
-        },
-        ms);
-  }
-
   std::string Checks() const {
     std::string checks;
     for (const watch::RecordLine& line : program->watch().record().lines())

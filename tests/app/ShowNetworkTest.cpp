@@ -1,0 +1,229 @@
+// The program on a network like a real rig, end to end in the lab: several of the maker's
+// controllers, another maker's node that broadcasts its reply every second, DMX streaming,
+// a manual target typed as a broadcast address. What the window, the list, the checks and
+// the doctor say must stay right, and no command may reach several controllers unasked.
+#include <QCheckBox>
+#include <QTableView>
+#include <algorithm>
+
+#include "EndToEnd.h"
+#include "artnet/DmxPacket.h"
+#include "netlab/ExtraNodeAddress.h"
+#include "netlab/Lab.h"
+#include "netlab/Node.h"
+#include "netlab/UdpSocket.h"
+#include "support/Screenshot.h"
+#include "ui/ControllerWindow.h"
+#include "watch/ControllerColumns.h"
+
+namespace {
+
+using namespace testing_support;
+using namespace std::chrono_literals;
+
+class ShowNetwork : public EndToEnd {
+ protected:
+  // Addresses the node side needs beyond its own 192.168.1.100.
+  void Addresses(std::initializer_list<const char*> addresses) {
+    for (const char* address : addresses)
+      extra.emplace_back(std::make_unique<netlab::ExtraNodeAddress>(address));
+  }
+
+  ui::ControllerWindow& OpenList() {
+    technician->click("OpenControllers");
+    auto* list = dynamic_cast<ui::ControllerWindow*>(Window("ControllerWindow"));
+    EXPECT_NE(list, nullptr);
+    return *list;
+  }
+
+  // Chooses the listed controller with `serial` and makes it the target, as a technician
+  // does in the list.
+  void Target(ui::ControllerWindow& list, const char* serial) {
+    auto* table = list.findChild<QTableView*>(QStringLiteral("Controllers"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(technician->waitFor([&] { return Row(table, serial) >= 0; }, 4000)) << serial;
+    table->selectRow(Row(table, serial));
+    list.findChild<QPushButton*>(QStringLiteral("Target"))->click();
+  }
+
+  static int Row(QTableView* table, const char* serial) {
+    const auto* model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+      const auto cell = model->index(row, static_cast<int>(watch::Column::Serial));
+      if (model->data(cell).toString() == QLatin1String(serial)) return row;
+    }
+    return -1;
+  }
+
+  // The rows of the list the technician sees greyed, as gone quiet.
+  std::size_t QuietRows() const {
+    const auto& list = program->watch().controllers();
+    const watch::Instant now = std::chrono::steady_clock::now();
+    return static_cast<std::size_t>(
+        std::count_if(list.rows().begin(), list.rows().end(),
+                      [&](const watch::ControllerRow& row) { return list.quiet(row, now); }));
+  }
+
+  std::vector<std::unique_ptr<netlab::ExtraNodeAddress>> extra;
+};
+
+// After "更改目标IP" the controller restarts at its new address. The program finds it there,
+// the check says it took effect there, and the strip offers (only offers) to make the new
+// address the target, where the manual target still names the old one.
+TEST_F(ShowNetwork, AnIpChangeIsFollowedToTheNewAddress) {
+  Addresses({"192.168.1.120"});
+  Start({"--at", "192.168.1.100"});
+  ChooseAdapterAndFind("192.168.1.88");
+  ui::ControllerWindow& list = OpenList();
+  Target(list, "00012345");
+  list.hide();
+  EXPECT_TRUE(Shows("IP_InPut", QStringLiteral("192.168.1.100")));
+
+  technician->type("IP_3", QStringLiteral("120"));
+  SendAndConfirm("SetIP_Key", "OpVendorIpProg");
+  ASSERT_TRUE(Recorded("核对", "已生效：控制器已在 192.168.1.120 回复", 1, 15000)) << Record();
+  ASSERT_TRUE(Shows("TargetMoved", QStringLiteral("以 192.168.1.120 为目标")));
+  EXPECT_EQ(technician->text("Hip_3"), QStringLiteral("100"));
+  SaveScreenshot(*Window("TForm1"), "main-window-followed-ip.png");
+
+  technician->click("TargetMoved");
+  EXPECT_EQ(technician->text("Hip_3"), QStringLiteral("120"));
+  EXPECT_TRUE(Shows("IP_InPut", QStringLiteral("192.168.1.120")));
+}
+
+// One controller streams DMX all the time, so the link never goes quiet and the session
+// never polls; the program's own search still hears every controller, the list keeps them
+// all live, the doctor does not call the network silent, a write the controller ignores is
+// checked, and "刷新" reaches every controller.
+TEST_F(ShowNetwork, WhileDmxFlowsEveryControllerIsStillHeardAndChecked) {
+  Addresses({"192.168.1.101", "192.168.1.102", "192.168.1.103"});
+  Start({"--at", "192.168.1.101", "--at", "192.168.1.102", "--at", "192.168.1.103", "--mode",
+         "server", "--ignore", "short-name"});
+  technician->pick("Sel_IP", QStringLiteral("192.168.1.88"));
+  ASSERT_TRUE(
+      technician->waitFor([&] { return program->watch().controllers().rows().size() == 3; }, 4000));
+  technician->waitFor([] { return false; }, 12000);
+  EXPECT_EQ(QuietRows(), 0u);
+  for (const watch::Finding& finding : program->watch().findings())
+    EXPECT_EQ(finding.cause.find("没有控制器回复"), std::string::npos) << finding.text();
+
+  ui::ControllerWindow& list = OpenList();
+  Target(list, "00012346");
+  technician->type("Edit_ShortName", QStringLiteral("Stage B"));
+  SendAndConfirm("btnWriteBytes", "OpNodeConfig");
+  EXPECT_TRUE(Recorded("核对", "未生效，短名称 应为“Stage B”", 1, 15000)) << Record();
+
+  const std::size_t polled = node->linesWith("ArtPoll").size();
+  list.findChild<QPushButton*>(QStringLiteral("Refresh"))->click();
+  EXPECT_TRUE(NodeLogged("ArtPoll", polled + 3));
+}
+
+// The technician types the network's broadcast address as the manual target: a command to
+// it reaches both controllers, so it is asked first, and the default answer sends nothing.
+TEST_F(ShowNetwork, AManualBroadcastTargetIsAskedFirst) {
+  Addresses({"192.168.1.101", "192.168.1.102"});
+  Start({"--at", "192.168.1.101", "--at", "192.168.1.102"});
+  technician->pick("Sel_IP", QStringLiteral("192.168.1.88"));
+  ASSERT_TRUE(
+      technician->waitFor([&] { return program->watch().controllers().rows().size() == 2; }, 4000));
+  technician->find<QCheckBox>("handIP_CheckBox")->click();
+  technician->type("Hip_3", QStringLiteral("255"));
+  technician->click("btn_HandIP");
+  technician->messages.clear();
+  technician->click("btnWriteBytes");
+  ASSERT_FALSE(technician->messages.empty());
+  EXPECT_TRUE(technician->messages.front().contains(
+      QStringLiteral("将发往广播地址 192.168.1.255，最近一分钟有 2 台控制器在回复")))
+      << technician->messages.front().toStdString();
+  technician->waitFor([] { return false; }, 500);
+  EXPECT_TRUE(node->linesWith("OpNodeConfig").empty());
+  EXPECT_TRUE(Recorded("命令", "未发送：操作员没有同意发给 2 台控制器", 1, 0)) << Record();
+}
+
+// Another maker's node broadcasts its reply every second, as Art-Net 3 nodes do when a
+// console polls. The maker's controller the window works on stays identified all along, its
+// DMX is taken in, and the session does not fall back to polling.
+TEST_F(ShowNetwork, AnotherNodesBroadcastRepliesLeaveTheControllerIdentified) {
+  Addresses({"192.168.1.60"});
+  Start({"--at", "192.168.1.100", "--mode", "server", "--other", "192.168.1.60", "--artnet3",
+         "--reply-every", "1000"});
+  ChooseAdapterAndFind("192.168.1.88");
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int kWatchedMs = 15000;
+#else
+  constexpr int kWatchedMs = 60000;
+#endif
+  bool lost = false;
+  const Repeatedly watchIdentity([&] {
+    if (technician->text("ShowSN") != kSerial) lost = true;
+  });
+  technician->waitFor([&] { return lost; }, kWatchedMs);
+  EXPECT_FALSE(lost);
+  EXPECT_EQ(technician->text("IP_InPut"), QStringLiteral("192.168.1.100"));
+  EXPECT_TRUE(technician->text("Label1").startsWith(QStringLiteral("ArtNet Node 4P")));
+  // The node is listed all the same, under its own name.
+  const auto& rows = program->watch().controllers().rows();
+  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const watch::ControllerRow& row) {
+    return row.identity.address == "192.168.1.60" && row.identity.name == "LX Node";
+  }));
+}
+
+// With no controller of the maker answering, the adapter the technician picks stays picked,
+// in the list and in the destinations alike.
+TEST_F(ShowNetwork, TheAdapterChoiceDoesNotRevert) {
+  Start({"--at", "10.0.0.100/8", "--tag", "unknown"});
+  technician->pick("Sel_IP", QStringLiteral("2.0.0.88"));
+  technician->waitFor([] { return false; }, 3000);
+  EXPECT_EQ(technician->text("Sel_IP"), QStringLiteral("2.0.0.88"));
+}
+
+// Two controllers answer and a console sends DMX: the window works on the first identified,
+// says so in the controller IP box and the serial, and is read afresh when the technician
+// targets the other, so that the form never holds one controller's settings under the
+// other's name.
+TEST_F(ShowNetwork, TheMainWindowWorksOnOneControllerAtATime) {
+  Addresses({"192.168.1.101", "192.168.1.102"});
+  Start({"--at", "192.168.1.101"});
+  NodeSimProcess server({"--at", "192.168.1.102", "--serial", "00020000", "--mode", "server",
+                         "--ports", "2", "--restart-ms", "300"});
+  ASSERT_TRUE(server.waitForLine("ready:", 5s)) << server.errors();
+  const Repeatedly drainServer([&] { server.drain(); });
+  ChooseAdapterAndFind("192.168.1.88");
+  EXPECT_TRUE(Shows("IP_InPut", QStringLiteral("192.168.1.101")));
+
+  const netlab::UdpSocket console = netlab::InNode([] { return netlab::UdpSocket(0); });
+  artnet::DmxPacket dmx;
+  dmx.fillHeader();
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_TRUE(console.SendTo(netlab::kPc192, 6454, dmx.bytes()));
+    technician->waitFor([] { return false; }, 50);
+  }
+  EXPECT_EQ(technician->text("IP_InPut"), QStringLiteral("192.168.1.101"));
+  EXPECT_EQ(technician->text("ShowSN"), kSerial);
+
+  ui::ControllerWindow& list = OpenList();
+  Target(list, "00020000");
+  list.hide();
+  EXPECT_TRUE(Shows("ShowSN", QStringLiteral("SN:20000")));
+  EXPECT_EQ(technician->text("IP_InPut"), QStringLiteral("192.168.1.102"));
+  EXPECT_EQ(technician->text("ComboBox_WorkStyle"), QStringLiteral("2_Server服务器模式"));
+  EXPECT_FALSE(technician->find<QWidget>("ComboBox_Out_Port3")->isEnabled());
+  SaveScreenshot(*Window("TForm1"), "main-window-working-controller.png");
+}
+
+// One controller, a PC with three adapters, polls on every network: the doctor sees one
+// controller, not one for every adapter it was asked on.
+TEST_F(ShowNetwork, OneControllerAskedOnThreeAdaptersIsOne) {
+  Start({"--at", "192.168.1.100"});
+  ChooseAdapterAndFind("192.168.1.88");
+  ui::ControllerWindow& list = OpenList();
+  for (int i = 0; i < 3; ++i) {
+    list.findChild<QPushButton*>(QStringLiteral("Refresh"))->click();
+    technician->waitFor([] { return false; }, 1100);
+  }
+  EXPECT_EQ(program->watch().controllers().rows().size(), 1u);
+  for (const watch::Finding& finding : program->watch().findings())
+    EXPECT_EQ(finding.cause.find("台控制器在回复"), std::string::npos) << finding.text();
+}
+
+}  // namespace
