@@ -29,6 +29,11 @@ void MainSession::DispatchDatagram(int NumberBytes, const std::string& FromIP, i
   datagram = datagram.first(std::min(datagram.size(), static_cast<std::size_t>(NumberBytes)));
   const auto opCode = artnet::ReadOpCode(datagram);
   if (!artnet::HasArtNetId(datagram) || !opCode) return;
+  // While a controller is identified the session sends no poll, so a poll from one of the
+  // PC's own addresses is the echo of the program's search for controllers beside it. It
+  // says nothing of the controller: taken as traffic it would hold off the link loss, and
+  // the polling that finds a restarted controller, for as long as the search goes on.
+  if (state.controllerIdentified && *opCode == artnet::OpPoll && IsOwnAddress(FromIP)) return;
 
   // The sender is nearly always the one of the last datagram: compared first, it costs
   // no copy on the busy path. Once the window works on a controller, its box shows that

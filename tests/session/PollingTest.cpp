@@ -65,6 +65,24 @@ TEST_F(PollingTest, TrafficFromAnIdentifiedControllerKeepsTheLinkWithoutPolls) {
   EXPECT_TRUE(session.state.controllerIdentified);
 }
 
+// The program's own searches for controllers go on beside the session while it is identified;
+// their polls come back to the PC. Those echoes are not the controller: the link is lost, and
+// polling resumes, after 2.2 s without the controller as it would without them, and they are
+// not counted as the controller's datagrams.
+TEST_F(PollingTest, OwnPollsComingBackDoNotKeepTheLinkAlive) {
+  Receive(ControllerReply{}.bytes());
+  const auto counted = session.state.rxPacketCount;
+  std::vector<bool> polled;
+  for (int tick = 0; tick < 12; ++tick) {
+    Receive(ArtNet(artnet::OpPoll, Hex("00 0E 03 00")), "192.168.1.88");
+    polled.push_back(PollsOverTicks(1).front());
+  }
+  EXPECT_EQ(std::count(polled.begin(), polled.begin() + 11, true), 0);
+  EXPECT_TRUE(polled[11]);
+  EXPECT_FALSE(session.state.controllerIdentified);
+  EXPECT_EQ(session.state.rxPacketCount, counted);
+}
+
 // The chosen adapter stays chosen across rescans while it is listed, whatever else comes
 // and goes; only when it has gone does the list fall back to the selection remembered at the
 // last link loss (while the adapters are as many as then) or to the first entry.
