@@ -9,6 +9,7 @@
 #include "artnet/DhcpStatusReply.h"
 #include "artnet/DmxPacket.h"
 #include "artnet/IpProgPacket.h"
+#include "artnet/PollReply.h"
 #include "artnet/PollReplyBuffer.h"
 #include "sim/CommandRules.h"
 #include "sim/Controller.h"
@@ -61,8 +62,7 @@ std::string DescribePoll(Datagram datagram) {
 
 std::string DescribePollReply(Datagram datagram) {
   using R = artnet::PollReplyBuffer;
-  R reply;
-  reply.assign(datagram);
+  const artnet::PollReply reply(datagram);
   return "ArtPollReply " + Dotted(reply.view(R::IP)) + " " + Quoted(reply.view(R::ShortName)) +
          " tag=" + Printable(reply.view(R::IdentityTag)) +
          " SN:" + Printable(reply.view(R::SerialDigits)) +

@@ -42,8 +42,9 @@ std::string PortsOf(const artnet::ArtPollReplyPacket& reply) {
       port = "in " + AddressText(net, subNet, reply.view(R::SwIn)[i]);
     }
     if ((types[i] & artnet::port_type::kOutput) != 0) {
-      port +=
-          (port.empty() ? "" : " ") + ("out " + AddressText(net, subNet, reply.view(R::SwOut)[i]));
+      if (!port.empty()) port += ' ';
+      port += "out ";
+      port += AddressText(net, subNet, reply.view(R::SwOut)[i]);
     }
     list += port.empty() ? "none" : port;
   }

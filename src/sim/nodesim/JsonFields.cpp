@@ -57,8 +57,10 @@ long Word(std::uint8_t high, std::uint8_t low) {
 
 std::string MacText(std::span<const std::uint8_t> mac) {
   std::string text;
-  for (const std::uint8_t octet : mac)
-    text += (text.empty() ? "" : ":") + sim::describe::HexByte(octet);
+  for (const std::uint8_t octet : mac) {
+    if (!text.empty()) text += ':';
+    text += sim::describe::HexByte(octet);
+  }
   return text;
 }
 

@@ -52,8 +52,8 @@ Simulation::Simulation(const std::vector<sim::ControllerOptions>& controllers,
     const std::optional<HostAddress> host = FindHostAddress(hosted.boundIp);
     if (host) hosted.interfaceIndex = host->interfaceIndex;
     log_.about(hosted.boundIp, "listening on " + PortText(hosted.boundIp) + " (" +
-                                   WithMask(hosted.device) + ", " + hosted.device.summary() + ")" +
-                                   MaskNote(hosted.device, host));
+                                   WithMask(*hosted.device) + ", " + hosted.device->summary() +
+                                   ")" + MaskNote(*hosted.device, host));
   }
   log_.note("ready: " + std::to_string(controllers.size()) + " controller(s)" +
             (nodes.empty() ? "" : ", " + std::to_string(nodes.size()) + " other node(s)") +
@@ -62,7 +62,7 @@ Simulation::Simulation(const std::vector<sim::ControllerOptions>& controllers,
 
 void Simulation::host(Device device) {
   Hosted& hosted = hosted_.emplace_back(std::move(device));
-  hosted.boundIp = hosted.device.ip();
+  hosted.boundIp = hosted.device->ip();
   hosted.socket.emplace(hosted.boundIp);
 }
 
@@ -103,18 +103,18 @@ void Simulation::readable(int fd, sim::TimePoint now) {
 
 void Simulation::takeIn(Hosted& hosted, const Arrival& arrival, sim::TimePoint now) {
   Reception reception{WallClock::now(),
-                      hosted.device.ip(),
-                      hosted.device.kind(),
+                      hosted.device->ip(),
+                      hosted.device->kind(),
                       arrival.fromIp,
                       arrival.fromPort,
                       arrival.bytes,
                       sim::Describe(arrival.bytes),
-                      hosted.device.restarting(now)};
+                      hosted.device->restarting(now)};
   log_.received(reception);
   if (jsonLog_ != nullptr) jsonLog_->write(reception);
   // An answer leaves before the box takes up a new address, as a real one answers a
   // command before it restarts with it.
-  send(hosted, hosted.device.receive(arrival.bytes, arrival.fromIp, now));
+  send(hosted, hosted.device->receive(arrival.bytes, arrival.fromIp, now));
   follow(hosted, now);
 }
 
@@ -126,11 +126,11 @@ void Simulation::takeBroadcast(const Arrival& arrival, sim::TimePoint now) {
 
 bool Simulation::Reaches(const Hosted& hosted, const Arrival& arrival) {
   // The kernel hands our own broadcasts back to us; a box does not hear itself.
-  if (arrival.interfaceIndex != hosted.interfaceIndex || arrival.fromIp == hosted.device.ip()) {
+  if (arrival.interfaceIndex != hosted.interfaceIndex || arrival.fromIp == hosted.device->ip()) {
     return false;
   }
   return arrival.destination == artnet::kLimitedBroadcast ||
-         arrival.destination == NetworkBroadcast(hosted.device);
+         arrival.destination == NetworkBroadcast(*hosted.device);
 }
 
 void Simulation::send(Hosted& hosted, const std::vector<sim::Outgoing>& outgoing) {
@@ -158,10 +158,10 @@ void Simulation::advance(sim::TimePoint now) {
                    "can be bound again; answering from " + PortText(hosted.boundIp));
       }
     }
-    const std::optional<sim::TimePoint> wake = hosted.device.nextWake();
+    const std::optional<sim::TimePoint> wake = hosted.device->nextWake();
     if (!wake || *wake > now) continue;
     // A controller that comes back from a restart at a new address sends from there.
-    std::vector<sim::Outgoing> outgoing = hosted.device.advance(now);
+    std::vector<sim::Outgoing> outgoing = hosted.device->advance(now);
     follow(hosted, now);
     send(hosted, outgoing);
   }
@@ -173,33 +173,33 @@ std::optional<sim::TimePoint> Simulation::nextWake() const {
     if (time && (!earliest || *time < *earliest)) earliest = time;
   };
   for (const Hosted& hosted : hosted_) {
-    consider(hosted.device.nextWake());
+    consider(hosted.device->nextWake());
     if (!hosted.socket) consider(hosted.nextBindAttempt);
   }
   return earliest;
 }
 
 void Simulation::follow(Hosted& hosted, sim::TimePoint now) {
-  const bool restarting = hosted.device.restarting(now);
+  const bool restarting = hosted.device->restarting(now);
   if (restarting && !hosted.restarting) {
     log_.about(hosted.boundIp, "restarting: silent for " +
-                                   std::to_string(hosted.device.restartTime().count()) + " ms");
+                                   std::to_string(hosted.device->restartTime().count()) + " ms");
   } else if (!restarting && hosted.restarting) {
     log_.about(hosted.boundIp,
-               "restart over, at " + WithMask(hosted.device) +
+               "restart over, at " + WithMask(*hosted.device) +
                    (hosted.socket ? "" : "; silent until it can bind that address"));
   }
   hosted.restarting = restarting;
-  if (hosted.device.ip() != hosted.boundIp) move(hosted, now);
+  if (hosted.device->ip() != hosted.boundIp) move(hosted, now);
 }
 
 void Simulation::move(Hosted& hosted, sim::TimePoint now) {
   const artnet::Ipv4 from = hosted.boundIp;
-  const std::string to = WithMask(hosted.device);
+  const std::string to = WithMask(*hosted.device);
   const std::optional<BindError> failure = rebind(hosted);
   if (!failure) {
     log_.about(from, "moved to " + to + "; answering from " + PortText(hosted.boundIp) +
-                         MaskNote(hosted.device, FindHostAddress(hosted.boundIp)));
+                         MaskNote(*hosted.device, FindHostAddress(hosted.boundIp)));
     return;
   }
   hosted.nextBindAttempt = now + kBindRetry;
@@ -215,7 +215,7 @@ void Simulation::move(Hosted& hosted, sim::TimePoint now) {
 
 std::optional<BindError> Simulation::rebind(Hosted& hosted) {
   hosted.socket.reset();
-  hosted.boundIp = hosted.device.ip();
+  hosted.boundIp = hosted.device->ip();
   try {
     hosted.socket.emplace(hosted.boundIp);
   } catch (const BindError& error) {

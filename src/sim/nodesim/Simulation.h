@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,9 +44,11 @@ class Simulation {
 
  private:
   struct Hosted {
-    explicit Hosted(Device simulated) : device(std::move(simulated)) {}
+    explicit Hosted(Device simulated) : device(std::make_unique<Device>(std::move(simulated))) {}
 
-    Device device;
+    // Held apart, so that the list of hosted boxes grows without moving a box: GCC 12 warns
+    // about a member it takes for unset when a Node inside the Device's variant is moved.
+    std::unique_ptr<Device> device;
     std::optional<ArtNetSocket> socket;  // none while the address is not on this host
     artnet::Ipv4 boundIp{};              // the address the socket is for
     int interfaceIndex = 0;              // where the controller's wire is
