@@ -573,6 +573,66 @@
 <context>
     <name>watch</name>
     <message>
+        <source>操作</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>DMX刷新率</source>
+        <translation>DMX refresh</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>读取 ← %1</source>
+        <translation>Read ← %1</translation>
+    </message>
+    <message>
+        <source>读取未执行：没有找到控制器</source>
+        <translation>Read not done: no controller found</translation>
+    </message>
+    <message>
+        <source>选择网卡 %1</source>
+        <translation>Adapter chosen: %1</translation>
+    </message>
+    <message>
+        <source>RGB变换测试</source>
+        <translation>RGB cycle test</translation>
+    </message>
+    <message>
+        <source>推杆介面</source>
+        <translation>Fader console</translation>
+    </message>
+    <message>
+        <source>%1 开始</source>
+        <translation>%1 started</translation>
+    </message>
+    <message>
+        <source>%1 停止</source>
+        <translation>%1 stopped</translation>
+    </message>
+    <message>
+        <source>出现：%1</source>
+        <translation>Appeared: %1</translation>
+    </message>
+    <message>
+        <source>已无回复：%1</source>
+        <translation>Gone quiet: %1</translation>
+    </message>
+    <message>
+        <source>重新回复：%1</source>
+        <translation>Answers again: %1</translation>
+    </message>
+    <message>
         <source>命令</source>
         <translation>Command</translation>
     </message>

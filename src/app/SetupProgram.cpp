@@ -101,6 +101,9 @@ void SetupProgram::watchTick() {
 }
 
 void SetupProgram::render() {
+  // Every action of the operator ends here: the DMX tests' starts and stops are recorded
+  // as they happen, whichever control or window did them.
+  watch_.dmxTests(dmx_.mainPanel.SpeedButton_RGB.down, dmx_.mainPanel.SpeedBut_Scr.down);
   if (Form1_) Form1_->render();
   if (Form2_) Form2_->render();
   if (Form3_) Form3_->render();

@@ -109,10 +109,12 @@ void MainSession::btnWriteBytesClick() {
 
 void MainSession::ReadClick() {
   if (state.linkState != LinkState::TrafficSeen) {
+    listener_.readIntoForm(false);
     operator_.tell(texts::kReadRefused, texts::kHint);
     return;
   }
   ReadReplyIntoForm();
+  listener_.readIntoForm(true);
 }
 
 void MainSession::ReadReplyIntoForm() {

@@ -6,15 +6,20 @@
 
 namespace watch {
 
-void ControllerList::heard(const ControllerIdentity& identity, std::span<const std::uint8_t> reply,
-                           const std::string& arrivalInterface, Instant now,
-                           const artnet::LocalTime& at) {
+Heard ControllerList::heard(const ControllerIdentity& identity, std::span<const std::uint8_t> reply,
+                            const std::string& arrivalInterface, Instant now,
+                            const artnet::LocalTime& at) {
   auto row = std::find_if(rows_.begin(), rows_.end(), [&](const ControllerRow& known) {
     return known.identity.sameController(identity);
   });
+  Heard heard = Heard::Again;
   if (row == rows_.end()) {
-    if (rows_.size() >= kMostRows) return;
+    // Past the bound a new controller is neither listed nor announced.
+    if (rows_.size() >= kMostRows) return Heard::Again;
     row = rows_.insert(rows_.end(), ControllerRow{identity, {}, {}, {}, {}});
+    heard = Heard::First;
+  } else if (quiet(*row, now)) {
+    heard = Heard::Back;
   }
   row->identity = identity;
   row->reply.fill(0);
@@ -22,6 +27,7 @@ void ControllerList::heard(const ControllerIdentity& identity, std::span<const s
   row->arrivalInterface = arrivalInterface;
   row->lastSeen = now;
   row->lastSeenAt = at;
+  return heard;
 }
 
 std::vector<const ControllerRow*> ControllerList::heardWithin(Instant now,

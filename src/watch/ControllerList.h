@@ -22,6 +22,8 @@ struct ControllerRow {
   artnet::LocalTime lastSeenAt;  // the PC's clock, for showing
 };
 
+enum class Heard { First, Again, Back };
+
 // Every controller that has answered since the program started, one row each: by serial
 // number, so that a controller given a new address stays one row, or by address for one
 // whose reply carries no serial. Rows are never dropped: a controller that went quiet is
@@ -34,8 +36,10 @@ class ControllerList {
   static constexpr std::chrono::seconds kQuietAfter{10};
   static constexpr std::size_t kMostRows = 1024;
 
-  void heard(const ControllerIdentity& identity, std::span<const std::uint8_t> reply,
-             const std::string& arrivalInterface, Instant now, const artnet::LocalTime& at);
+  // A reply came: the row of its controller takes it. Whether the controller is new to the
+  // list, answers again, or answers after it had gone quiet.
+  Heard heard(const ControllerIdentity& identity, std::span<const std::uint8_t> reply,
+              const std::string& arrivalInterface, Instant now, const artnet::LocalTime& at);
 
   const std::vector<ControllerRow>& rows() const { return rows_; }
   // The rows heard within `within` of `now`.

@@ -3,12 +3,22 @@
 #include <algorithm>
 
 #include "artnet/Ipv4.h"
+#include "watch/CommandValues.h"
 #include "watch/Language.h"
 #include "watch/SentCommand.h"
 #include "watch/TextFill.h"
 #include "watch/Texts.h"
 
 namespace watch {
+namespace {
+
+// A controller as the record's network lines name it: who, and where it answers.
+std::string Who(const ControllerIdentity& identity) {
+  if (identity.serial.empty()) return identity.shown();
+  return identity.shown() + " (" + identity.address + ")";
+}
+
+}  // namespace
 
 SessionWatch::SessionWatch(const session::MainSession& session, session::AdapterSource& adapters,
                            session::Clock& wallClock, MonotonicClock& clock, Question& question,
@@ -41,12 +51,15 @@ std::optional<ControllerIdentity> SessionWatch::shownController() const {
   return IdentityOf(session_.pollReplyBuffer.bytes(), working->address.text());
 }
 
-std::string SessionWatch::commandLine(std::string_view name, const std::string& destination) const {
+std::string SessionWatch::commandLine(const session::Command& command) const {
   const auto controller = shownController();
-  return Say(name) + Say(texts::kTo) + destination + " (" +
-         (controller ? Say(texts::kController) + " " + controller->shown()
-                     : Say(texts::kNoController)) +
-         ")";
+  std::string line = Say(ChecksOf(command).name) + Say(texts::kTo) + command.destination + " (" +
+                     (controller ? Say(texts::kController) + " " + controller->shown()
+                                 : Say(texts::kNoController)) +
+                     ")";
+  if (const std::string values = CommandValues(command); !values.empty())
+    line += Say(texts::kValuesFollow) + values;
+  return line;
 }
 
 std::optional<std::size_t> SessionWatch::controllersReached(const std::string& destination) {
@@ -86,14 +99,13 @@ bool SessionWatch::aboutToSend(const session::Command& command) {
   if (question_.sendToAll(
           Fill(Say(texts::kBroadcastQuestion), {Say(checks.name), command.destination, count})))
     return true;
-  add(texts::kKindCommand,
-      commandLine(checks.name, command.destination) + " " + Fill(Say(texts::kWithheld), {count}));
+  add(texts::kKindCommand, commandLine(command) + " " + Fill(Say(texts::kWithheld), {count}));
   return false;
 }
 
 void SessionWatch::sent(const session::Command& command) {
   const SentCommand checks = ChecksOf(command);
-  add(texts::kKindCommand, commandLine(checks.name, command.destination));
+  add(texts::kKindCommand, commandLine(command));
   ++commandsSent_;
   const auto controller = shownController();
   verifier_.sent(checks, controller, clock_.now());
@@ -128,8 +140,30 @@ const ControllerRow* SessionWatch::movedController() const {
 }
 
 void SessionWatch::notSent(const session::Command& command, std::string_view error) {
-  add(texts::kKindCommand, commandLine(ChecksOf(command).name, command.destination) + " " +
-                               Say(texts::kSendFailed) + std::string(error));
+  add(texts::kKindCommand,
+      commandLine(command) + " " + Say(texts::kSendFailed) + std::string(error));
+}
+
+void SessionWatch::readIntoForm(bool done) {
+  if (!done) {
+    add(texts::kKindOperation, Say(texts::kReadRefusedLine));
+    return;
+  }
+  const auto controller = shownController();
+  add(texts::kKindOperation, Fill(Say(texts::kReadFromController),
+                                  {controller ? Say(texts::kController) + " " + controller->shown()
+                                              : Say(texts::kNoController)}));
+}
+
+void SessionWatch::dmxTests(bool rgbTest, bool console) {
+  const auto record = [this](bool& was, bool now, std::string_view name) {
+    if (was == now) return;
+    was = now;
+    add(texts::kKindOperation,
+        Fill(Say(now ? texts::kTestStarted : texts::kTestStopped), {Say(name)}));
+  };
+  record(rgbTest_, rgbTest, texts::kRgbTest);
+  record(console_, console, texts::kConsoleTest);
 }
 
 void SessionWatch::polled(const std::string&) {
@@ -141,8 +175,11 @@ void SessionWatch::replyTakenIn(const artnet::PollReply& reply, const std::strin
   if (reply.own() || fromThisPc(fromIp)) return;
   const Instant now = clock_.now();
   const ControllerIdentity identity = IdentityOf(reply.bytes(), fromIp);
-  controllers_.heard(identity, reply.bytes(), arrivalInterface_ ? arrivalInterface_() : "", now,
-                     wallClock_.now());
+  const Heard heard = controllers_.heard(
+      identity, reply.bytes(), arrivalInterface_ ? arrivalInterface_() : "", now, wallClock_.now());
+  if (heard != Heard::Again)
+    add(texts::kKindNetwork,
+        Fill(Say(heard == Heard::First ? texts::kAppeared : texts::kCameBack), {Who(identity)}));
   if (awaited_ && identity.serial == awaited_->serial && fromIp == awaited_->address.text()) {
     moved_ = awaited_;
     awaited_.reset();
@@ -150,6 +187,17 @@ void SessionWatch::replyTakenIn(const artnet::PollReply& reply, const std::strin
   for (std::string& line : verifier_.replied(identity, reply.bytes(), now)) {
     add(texts::kKindCheck, std::move(line));
     if (onCheckEnded) onCheckEnded(true);
+  }
+}
+
+void SessionWatch::recordQuiet(Instant now) {
+  // A row turns quiet at a moment of its own; it is recorded at the first tick past it.
+  const Instant since = lastTick_.value_or(now);
+  lastTick_ = now;
+  for (const ControllerRow& row : controllers_.rows()) {
+    const Instant turnedQuiet = row.lastSeen + ControllerList::kQuietAfter;
+    if (turnedQuiet >= since && turnedQuiet < now)
+      add(texts::kKindNetwork, Fill(Say(texts::kWentQuiet), {Who(row.identity)}));
   }
 }
 
@@ -161,10 +209,13 @@ void SessionWatch::tick(std::optional<int> receiveBufferBytes) {
   }
   if (!verifier_.waiting()) awaited_.reset();
 
+  recordQuiet(now);
+
   const std::string chosen = session_.panel.Sel_IP.text();
   if (chosen != chosenAdapter_) {
     chosenAdapter_ = chosen;
     chosenAt_ = now;
+    if (!chosen.empty()) add(texts::kKindNetwork, Fill(Say(texts::kAdapterChosen), {chosen}));
   }
   const auto recent = controllers_.makersHeardWithin(now, kHeardWithin);
   NetworkFacts facts{adapters_.ListAdapters(),

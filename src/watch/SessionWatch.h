@@ -48,12 +48,16 @@ class SessionWatch final : public session::Announcements {
   bool aboutToSend(const session::Command& command) override;
   void sent(const session::Command& command) override;
   void notSent(const session::Command& command, std::string_view error) override;
+  void readIntoForm(bool done) override;
   void polled(const std::string& destination) override;
   void replyTakenIn(const artnet::PollReply& reply, const std::string& fromIp,
                     const session::Arrival& arrival) override;
 
   // Something the operator did beside the commands, such as loading settings, for the record.
   void note(std::string_view kind, std::string text) { add(kind, std::move(text)); }
+  // Whether the RGB test and the fader console are sending, as the DMX controls show them
+  // after each of the operator's actions: each start and stop is recorded.
+  void dmxTests(bool rgbTest, bool console);
 
   // Time has passed: ends the checks whose controller stayed silent and examines the
   // network again, recording each finding when it first appears.
@@ -83,7 +87,10 @@ class SessionWatch final : public session::Announcements {
  private:
   // The controller the main window works on, if it works on one.
   std::optional<ControllerIdentity> shownController() const;
-  std::string commandLine(std::string_view name, const std::string& destination) const;
+  // The command's name, where it went, the controller shown, and the values it sent.
+  std::string commandLine(const session::Command& command) const;
+  // Controllers gone quiet since the last tick, recorded once each.
+  void recordQuiet(Instant now);
   // How many controllers answered within the last minute on the networks `destination`
   // reaches; nothing when it reaches one host only.
   std::optional<std::size_t> controllersReached(const std::string& destination);
@@ -111,6 +118,9 @@ class SessionWatch final : public session::Announcements {
   std::optional<Placed> awaited_;
   std::optional<Placed> moved_;
   std::uint64_t commandsSent_ = 0;
+  std::optional<Instant> lastTick_;
+  bool rgbTest_ = false;
+  bool console_ = false;
 };
 
 }  // namespace watch

@@ -11,6 +11,8 @@ namespace watch::texts {
 inline constexpr std::string_view kKindCommand = "命令";
 inline constexpr std::string_view kKindCheck = "核对";
 inline constexpr std::string_view kKindFinding = "诊断";
+inline constexpr std::string_view kKindOperation = "操作";
+inline constexpr std::string_view kKindNetwork = "网络";
 
 // Commands, by the control that sends them.
 inline constexpr std::string_view kNodeConfig = "更改.端口/名称";
@@ -40,6 +42,16 @@ inline constexpr std::string_view kDhcpWeb = "DHCP/WEB开关";
 inline constexpr std::string_view kMask = "子网掩码";
 inline constexpr std::string_view kFactoryAddress = "出厂地址";
 inline constexpr std::string_view kFactoryPixelIc = "像素芯片(出厂设定)";
+// Settings sent, as the record names them beside their values.
+inline constexpr std::string_view kSpiData = "DAT1";
+inline constexpr std::string_view kSpiClock = "CLK/DAT2";
+inline constexpr std::string_view kBreakTime = "BreakT";
+inline constexpr std::string_view kBreakDelay = "BL";
+inline constexpr std::string_view kDmxRefresh = "DMX刷新率";
+inline constexpr std::string_view kDhcp = "DHCP";
+inline constexpr std::string_view kWeb = "WEB";
+inline constexpr std::string_view kOn = "开";
+inline constexpr std::string_view kOff = "关";
 
 // Record lines.
 inline constexpr std::string_view kCsvHeader = "时间,类别,内容";
@@ -63,6 +75,19 @@ inline constexpr std::string_view kNotPolled =
 inline constexpr std::string_view kRepliedAgain = "控制器已重新回复";
 inline constexpr std::string_view kNotVerifiable = "已发送，回复中不含此项，无法核对：";
 inline constexpr std::string_view kSeparator = "；";
+// Between a command and the values it sent.
+inline constexpr std::string_view kValuesFollow = "：";
+// What the operator did beside the commands, and what the network did.
+inline constexpr std::string_view kReadFromController = "读取 ← %1";
+inline constexpr std::string_view kReadRefusedLine = "读取未执行：没有找到控制器";
+inline constexpr std::string_view kAdapterChosen = "选择网卡 %1";
+inline constexpr std::string_view kRgbTest = "RGB变换测试";
+inline constexpr std::string_view kConsoleTest = "推杆介面";
+inline constexpr std::string_view kTestStarted = "%1 开始";
+inline constexpr std::string_view kTestStopped = "%1 停止";
+inline constexpr std::string_view kAppeared = "出现：%1";
+inline constexpr std::string_view kWentQuiet = "已无回复：%1";
+inline constexpr std::string_view kCameBack = "重新回复：%1";
 inline constexpr std::string_view kListSeparator = "、";
 
 // Findings: a cause, then the one action that mends it.

@@ -313,3 +313,37 @@ TEST(SetupProgram, SendsTheConsoleAtFortyFramesASecondWhileTheWindowReacts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The DMX tests' starts and stops are in the record, whichever button or window did them:
+// the console closed by its window stops it as its button does.
+TEST(SetupProgram, RecordsTheDmxTestsStartingAndStopping) {
+  app::SetupProgram program;
+  program.start();
+  auto* main = Window("TForm1");
+  auto* console = Window("TForm3");
+  ASSERT_TRUE(main && console);
+  auto* rgb = main->findChild<QPushButton*>(QStringLiteral("SpeedButton_RGB"));
+  auto* faders = main->findChild<QPushButton*>(QStringLiteral("SpeedBut_Scr"));
+  std::vector<QString> messages;
+  const Repeatedly answer([&] { AnswerMessage(messages); });
+  Later(100, [&] {
+    rgb->click();
+    rgb->click();
+    faders->click();
+    console->close();
+    QApplication::quit();
+  });
+  QApplication::exec();
+
+  std::vector<std::string> operations;
+  for (const watch::RecordLine& line : program.watch().record().lines())
+    if (line.kind == "操作") operations.push_back(line.text);
+  EXPECT_EQ(operations, (std::vector<std::string>{"RGB变换测试 开始", "RGB变换测试 停止",
+                                                  "推杆介面 开始", "推杆介面 停止"}));
+  for (const QString& message : messages)
+    ADD_FAILURE() << message.toStdString();
+}
+
+}  // namespace

@@ -34,6 +34,7 @@ class RecordingListener final : public session::Announcements {
   void notSent(const Command&, std::string_view error) override {
     calls.push_back("notSent " + std::string(error));
   }
+  void readIntoForm(bool done) override { calls.push_back(done ? "read" : "read refused"); }
   void polled(const std::string& destination) override { calls.push_back("polled " + destination); }
   void replyTakenIn(const artnet::PollReply& reply, const std::string& fromIp,
                     const session::Arrival& arrival) override {
@@ -148,6 +149,15 @@ TEST_F(AnnouncementsTest, AFailedSendIsToldWithTheEndpointsTextAndStillEndsTheHa
   EXPECT_EQ(listener.calls,
             (std::vector<std::string>{"aboutToSend", "notSent Null Remote Address"}));
   EXPECT_TRUE(TakeMessages().empty());
+}
+
+// "读取" is told whether it filled the form or was refused, after the form was filled.
+TEST_F(AnnouncementsTest, TheReadIsToldDoneOrRefused) {
+  session.ReadClick();
+  session.state.linkState = session::LinkState::CommandSent;
+  session.ReadClick();
+  EXPECT_EQ(listener.calls, (std::vector<std::string>{"read", "read refused"}));
+  EXPECT_TRUE(TakeSent().empty());
 }
 
 // Every poll, the session's own and the additions' alike, and every reply taken in, of a

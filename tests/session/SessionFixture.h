@@ -33,6 +33,7 @@ class ListenerSlot final : public session::Announcements {
   void notSent(const session::Command& command, std::string_view error) override {
     to->notSent(command, error);
   }
+  void readIntoForm(bool done) override { to->readIntoForm(done); }
   void polled(const std::string& destination) override { to->polled(destination); }
   void replyTakenIn(const artnet::PollReply& reply, const std::string& fromIp,
                     const session::Arrival& arrival) override {

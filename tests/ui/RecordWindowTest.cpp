@@ -56,17 +56,21 @@ TEST_F(RecordWindowTest, ShowsEveryLineInOrderAndAddsOnlyNewOnes) {
   auto* lines = Find<QPlainTextEdit>(window, "RecordLines");
   EXPECT_EQ(
       lines->toPlainText(),
-      QString::fromUtf8("2026-12-12 14:30:45  命令  更改控制模式 → 192.168.1.100 (控制器 SN "
-                        "00012345 “Q-340 Stage Left”)\n"
+      QString::fromUtf8("2026-12-12 14:30:45  网络  出现：SN 00012345 “Q-340 Stage Left” "
+                        "(192.168.1.100)\n"
+                        "2026-12-12 14:30:45  命令  更改控制模式 → 192.168.1.100 (控制器 SN "
+                        "00012345 “Q-340 Stage Left”)：工作模式 “1_Node 节点模式”、像素芯片 "
+                        "“4_WS2812/13/15/18_1360高速”、刷新率 44 Hz\n"
                         "2026-12-12 14:30:45  命令  更改SPI端口排序 → 192.168.1.100 (控制器 SN "
-                        "00012345 “Q-340 Stage Left”)"));
+                        "00012345 “Q-340 Stage Left”)：DAT1 0、CLK/DAT2 4"));
   Wait(2s);
   session.SendArtPoll();
   Wait(13s);
   window.render();
   window.render();
-  EXPECT_EQ(lines->blockCount(), 3);
-  EXPECT_TRUE(lines->toPlainText().endsWith(QString::fromUtf8("控制器未回复（等待 15 秒）")));
+  // The adapter, the controller gone quiet, the check.
+  EXPECT_EQ(lines->blockCount(), 6);
+  EXPECT_TRUE(lines->toPlainText().contains(QString::fromUtf8("控制器未回复（等待 15 秒）")));
   EXPECT_EQ(Find<QPlainTextEdit>(window, "CurrentFindings")->toPlainText(),
             QString::fromUtf8("未发现网络设置问题"));
 }
@@ -113,7 +117,7 @@ TEST_F(RecordWindowTest, TheStripShowsTheLatestLineAndTheFirstFinding) {
   strip.render();
   EXPECT_EQ(Find<QLabel>(strip, "LatestRecordLine")->text(),
             QString::fromUtf8("14:30:45  命令  更改SPI端口排序 → 192.168.1.100 (控制器 SN 00012345 "
-                              "“Q-340 Stage Left”)"));
+                              "“Q-340 Stage Left”)：DAT1 0、CLK/DAT2 4"));
   auto* finding = Find<QLabel>(strip, "DoctorFinding");
   EXPECT_EQ(finding->text(), QString::fromUtf8("未发现网络设置问题"));
   EXPECT_FALSE(finding->isEnabled());

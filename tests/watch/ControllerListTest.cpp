@@ -186,8 +186,8 @@ TEST_F(ControllerListTest, ABroadcastCommandToSeveralControllersIsAskedFirst) {
         << question.asked[0];
   }
   EXPECT_EQ(Lines("命令").back(),
-            "更改目标IP → 192.168.1.255 (控制器 SN 00000001 “Left”) 未发送：操作员没有同意发给 2 "
-            "台控制器");
+            "更改目标IP → 192.168.1.255 (控制器 SN 00000001 “Left”)：IP地址 192.168.1.100、"
+            "子网掩码 255.255.255.0 未发送：操作员没有同意发给 2 台控制器");
   EXPECT_NE(session.state.linkState, session::LinkState::CommandSent);
 
   question.answer = true;

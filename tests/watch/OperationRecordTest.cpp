@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "WatchFixture.h"
@@ -10,6 +11,9 @@ using namespace testing_support;
 using namespace std::chrono_literals;
 
 constexpr const char* kShownController = "SN 00012345 “Q-340 Stage Left”";
+// The work mode command's values once the form holds the controller's reply.
+constexpr const char* kWorkModeValues =
+    "：工作模式 “1_Node 节点模式”、像素芯片 “4_WS2812/13/15/18_1360高速”、刷新率 44 Hz";
 
 class OperationRecordTest : public WatchTest {
  protected:
@@ -36,9 +40,11 @@ TEST_F(OperationRecordTest, CommandsAreRecordedWithWhereTheyWentAndTheController
 
   EXPECT_EQ(Lines("命令"),
             (std::vector<std::string>{
-                "更改控制模式 → " + first + " (未识别到控制器)",
+                "更改控制模式 → " + first +
+                    " (未识别到控制器)：工作模式 “1_Node 节点模式”、像素芯片 "
+                    "“选择SPI口信号;出厂WS2812 Hig speed”、刷新率 44 Hz",
                 "读取DHCP/WEB设置 → " + second + " (控制器 " + kShownController + ")"}));
-  ASSERT_EQ(watch.record().lines().size(), 2u);
+  ASSERT_FALSE(watch.record().lines().empty());
   EXPECT_EQ(watch::TimeText(watch.record().lines()[0].time), "2026-12-12 14:30:45");
 }
 
@@ -50,7 +56,8 @@ TEST_F(OperationRecordTest, AFailedSendIsRecordedWithItsErrorAndNotChecked) {
   Wait(20s);
   EXPECT_EQ(Lines("命令"),
             std::vector<std::string>{"更改控制模式 → " + std::string(kController) + " (控制器 " +
-                                     kShownController + ") 发送失败：Null Remote Address"});
+                                     kShownController + ")" + kWorkModeValues +
+                                     " 发送失败：Null Remote Address"});
   EXPECT_TRUE(Lines("核对").empty());
 }
 
@@ -117,6 +124,108 @@ TEST_F(OperationRecordTest, TheControllerThatAnswersIsTheOneChecked) {
             "更改控制模式 (SN 00000001 “Left”)：未生效，工作模式 应为1，实为0");
 }
 
+// Each command's line says what it set, by name and value as the window shows them: the
+// new address of an address change above all, which the record is read back for.
+TEST_F(OperationRecordTest, EachCommandLineSaysTheValuesSent) {
+  struct Case {
+    const char* name;
+    std::function<void(session::MainSession&)> command;
+    std::string values;
+  };
+  const std::vector<Case> cases{
+      {"names and ports",
+       [](session::MainSession& s) {
+         s.panel.Edit_ShortName.setText("舞台 7");
+         s.panel.Edit_LongName.setText("Left wing");
+         s.panel.ComboBox_NetAddress.setIndex(5);
+         s.panel.ComboBox_SubNetAddress.setIndex(2);
+         s.panel.ComboBox_Out_Port2.setIndex(9);
+         s.btnWriteBytesClick();
+       },
+       "短名称 “舞台 7”、长名称 “Left wing”、Net 5、Sub-Net 2、输入端口 0/1/2/3、输出端口 "
+       "0/9/2/3"},
+      {"work mode and the direct link chip",
+       [](session::MainSession& s) {
+         s.panel.ComboBox_WorkStyle.setIndex(1);
+         s.panel.SEL_SPI_IC.setIndex(12);
+         s.panel.ComboBox_Refresh.setIndex(4);
+         s.Mode_keyClick();
+       },
+       "工作模式 “2_Server服务器模式”、像素芯片 “BOX直连-专用(无需经电脑多盒子网线直连)”、"
+       "刷新率 40 Hz"},
+      {"SPI order", [](session::MainSession& s) { s.btnSet_SPI_PortClick(); },
+       "DAT1 0、CLK/DAT2 4"},
+      {"DMX timing", [](session::MainSession& s) { s.Button1Click(); },
+       "BreakT 40、BL 5、DMX刷新率 44 Hz"},
+      {"DHCP and web page",
+       [](session::MainSession& s) {
+         s.panel.CheckBox_DHCP.checked = true;
+         s.Btn_set_DHCPClick();
+       },
+       "DHCP 开、WEB 关"},
+      {"new address",
+       [](session::MainSession& s) {
+         s.panel.IP_3.setText("120");
+         s.SetIP_KeyClick();
+       },
+       "IP地址 192.168.1.120、子网掩码 255.255.255.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Receive(ControllerReply{}.bytes());
+    c.command(session);
+    const std::string line = Lines("命令").back();
+    const std::string values = "：" + c.values;
+    ASSERT_GE(line.size(), values.size());
+    EXPECT_EQ(line.substr(line.size() - values.size()), values) << line;
+  }
+  // A command that carries nothing ends at the controller.
+  Receive(ControllerReply{}.bytes());
+  session.ResetSETClick();
+  EXPECT_EQ(Lines("命令").back(),
+            "恢复出厂设置 → 192.168.1.100 (控制器 " + std::string(kShownController) + ")");
+}
+
+// Beside the commands the record says what the operator did and what the network did:
+// the adapter chosen, each read, the DMX tests starting and stopping, and each controller
+// appearing, going quiet and coming back, once each.
+TEST_F(OperationRecordTest, TheRecordFollowsTheOperatorAndTheNetwork) {
+  watch.tick(std::nullopt);
+  session.ReadClick();
+  Receive(Reply("Left", "00000001"), "192.168.1.101");
+  Receive(Reply("Left", "00000001"), "192.168.1.101");
+  session.ReadClick();
+  watch.dmxTests(true, false);
+  watch.dmxTests(true, true);
+  watch.dmxTests(true, true);
+  watch.dmxTests(false, false);
+  session.panel.Sel_IP.setIndex(1);
+  Wait(1s);
+  Wait(10s);
+  Wait(1s);
+  Wait(1s);
+  Receive(Reply("Left", "00000001"), "192.168.1.101");
+  Receive(Reply("Left", "00000001"), "192.168.1.101");
+
+  std::vector<std::string> lines;
+  for (const watch::RecordLine& line : watch.record().lines())
+    if (line.kind != "诊断") lines.push_back(line.kind + " " + line.text);
+  const std::string left = "SN 00000001 “Left” (192.168.1.101)";
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "网络 选择网卡 192.168.1.88",
+                       "操作 读取未执行：没有找到控制器",
+                       "网络 出现：" + left,
+                       "操作 读取 ← 控制器 SN 00000001 “Left”",
+                       "操作 RGB变换测试 开始",
+                       "操作 推杆介面 开始",
+                       "操作 RGB变换测试 停止",
+                       "操作 推杆介面 停止",
+                       "网络 选择网卡 2.0.0.88",
+                       "网络 已无回复：" + left,
+                       "网络 重新回复：" + left,
+                   }));
+}
+
 TEST_F(OperationRecordTest, AFindingIsRecordedWhenItAppearsAndStaysListed) {
   session.panel.Sel_IP.setIndex(0);
   ControllerReply factory;
@@ -174,13 +283,16 @@ TEST_F(OperationRecordTest, AControllerNameCannotForgeARecordLine) {
   Wait(3s);
   Receive(Reply("X\n2026-12-13 09:59"));
 
+  // The adapter, then the name in the lines of its appearance, its read, the command and
+  // its check.
   const auto& lines = watch.record().lines();
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 5u);
+  const auto count = static_cast<std::ptrdiff_t>(lines.size());
   const std::string text = watch::RecordAsText(lines);
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), count) << text;
   EXPECT_NE(text.find("“X\\n2026-12-13 09:59”"), std::string::npos) << text;
   const std::string csv = watch::RecordAsCsv(lines);
-  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3) << csv;
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), count + 1) << csv;
   const watch::ControllerRow& row = watch.controllers().rows().front();
   EXPECT_EQ(watch::CellText(watch.controllers(), row, watch::Column::ShortName, watch.now()),
             "X\\n2026-12-13 09:59");

@@ -80,6 +80,9 @@ class Announcements {
   // It went out; or the endpoint refused it, for `error`, the text the operator is shown.
   virtual void sent(const Command& command) = 0;
   virtual void notSent(const Command& command, std::string_view error) = 0;
+  // The operator asked for "读取": the form was filled from the last reply, or, `done`
+  // false, it was refused since nothing has been heard since the last command.
+  virtual void readIntoForm(bool done) = 0;
   // An ArtPoll went out to `destination`.
   virtual void polled(const std::string& destination) = 0;
   // An ArtPollReply from `fromIp` was taken in, whatever the session then does with it.
@@ -94,6 +97,7 @@ class NoAnnouncements final : public Announcements {
   bool aboutToSend(const Command&) override { return true; }
   void sent(const Command&) override {}
   void notSent(const Command&, std::string_view) override {}
+  void readIntoForm(bool) override {}
   void polled(const std::string&) override {}
   void replyTakenIn(const artnet::PollReply&, const std::string&, const Arrival&) override {}
 };
