@@ -7,7 +7,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-wqy-microhei nlohmann-json3-dev qt6-tools-dev qt6-l10n-tools)
+          fonts-wqy-microhei nlohmann-json3-dev qt6-tools-dev qt6-l10n-tools
+          qt6-translations-l10n)
 if [ "${1:-}" = package ] || [ "${1:-}" = test ]; then
   packages+=(librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream)
 fi

@@ -1,5 +1,8 @@
 #include "app/Language.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
 namespace app {
 
 std::optional<Language> LanguageNamed(std::string_view name) {
@@ -25,6 +28,15 @@ Language ChooseLanguage(std::optional<Language> option, const Environment& envir
 LanguageInUse::LanguageInUse(Language language) : wanted_(language != Language::Chinese) {
   if (wanted_ && translator_.load(QStringLiteral(":/i18n/artnet-setup_en.qm")))
     inUse_.emplace(translator_);
+  // Qt's own texts are English unless told otherwise, whatever the system's locale.
+  if (language == Language::Chinese &&
+      qtOwn_.load(QStringLiteral("qtbase_zh_CN"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    qtOwnInstalled_ = QCoreApplication::installTranslator(&qtOwn_);
+}
+
+LanguageInUse::~LanguageInUse() {
+  if (qtOwnInstalled_) QCoreApplication::removeTranslator(&qtOwn_);
 }
 
 }  // namespace app

@@ -25,11 +25,15 @@ using Environment = std::function<std::optional<std::string>(const char* name)>;
 Language ChooseLanguage(std::optional<Language> option, const Environment& environment);
 
 // The language of the windows built and the texts composed while it lives: for English, the
-// built-in translation is loaded and installed; Chinese needs none. Afterwards everything is
-// Chinese again.
+// built-in translation is loaded and installed; Chinese needs none of its own, but takes
+// Qt's Chinese for what Qt itself shows (the message boxes' buttons, the file dialogs), where
+// the system has it. Afterwards everything is as Qt and the program are without them.
 class LanguageInUse {
  public:
   explicit LanguageInUse(Language language);
+  ~LanguageInUse();
+  LanguageInUse(const LanguageInUse&) = delete;
+  LanguageInUse& operator=(const LanguageInUse&) = delete;
   // False when the translation could not be loaded: the windows then stay Chinese.
   bool loaded() const { return inUse_.has_value() || !wanted_; }
 
@@ -37,6 +41,8 @@ class LanguageInUse {
   bool wanted_;
   QTranslator translator_;
   std::optional<ui::TranslationInUse> inUse_;
+  QTranslator qtOwn_;
+  bool qtOwnInstalled_ = false;
 };
 
 }  // namespace app

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <map>
 #include <string>
 
@@ -64,6 +68,44 @@ TEST(LanguageNamed, TakesZhAndEnOnly) {
   EXPECT_EQ(app::LanguageNamed("en"), Language::English);
   EXPECT_EQ(app::LanguageNamed("EN"), std::nullopt);
   EXPECT_EQ(app::LanguageNamed(""), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs of Latin letters in `text`: "&Yes" has one, "是(&Y)" none of two letters or more.
+bool HasEnglishWord(const QString& text) {
+  static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+  return word.match(text).hasMatch();
+}
+
+// In Chinese, what Qt itself draws is Chinese too: a message box's standard buttons and the
+// file dialog's own labels.
+TEST(LanguageInUse, ChineseTakesQtsOwnChineseForItsButtonsAndDialogs) {
+  const app::LanguageInUse chinese(Language::Chinese);
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No |
+                         QMessageBox::Cancel | QMessageBox::Save);
+  for (QAbstractButton* button : box.buttons()) {
+    EXPECT_FALSE(HasEnglishWord(button->text())) << button->text().toStdString();
+    EXPECT_FALSE(button->text().isEmpty());
+  }
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  for (const auto label :
+       {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType, QFileDialog::Accept})
+    EXPECT_FALSE(HasEnglishWord(dialog.labelText(label))) << dialog.labelText(label).toStdString();
+}
+
+// In English they stay Qt's English, and without a language in use nothing of Qt's is
+// translated.
+TEST(LanguageInUse, EnglishAndAfterwardsLeaveQtsOwnTextsEnglish) {
+  { const app::LanguageInUse chinese(Language::Chinese); }
+  const app::LanguageInUse english(Language::English);
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Ok);
+  EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
 }
 
 }  // namespace
