@@ -128,7 +128,7 @@ TEST_F(ControllerWindowTest, ProfilesAreSavedLoadedAndRefusedWithTheirMessage) {
   Click("LoadProfile");
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_TRUE(questions[0].startsWith(QStringLiteral(
-      "载入后控制器 SN 00000002 “Centre” 的这些设置会改变：\n短名称：“Centre” → “Left”\n")))
+      "载入后控制器 SN:2 “Centre” 的这些设置会改变：\n短名称：“Centre” → “Left”\n")))
       << questions[0].toStdString();
   EXPECT_EQ(cloned, std::vector<std::string>{"Left > 00000002"});
 

@@ -9,7 +9,7 @@ namespace {
 using namespace testing_support;
 using namespace std::chrono_literals;
 
-constexpr const char* kShownController = "SN 00012345 “Q-340 Stage Left”";
+constexpr const char* kShownController = "SN:12345 “Q-340 Stage Left”";
 
 class OperationRecordTest : public WatchTest {
  protected:
@@ -105,7 +105,7 @@ TEST_F(OperationRecordTest, TheControllerThatAnswersIsTheOneChecked) {
   session.Mode_keyClick();
   Wait(3s);
   Receive(Reply("Left", "00000001"), "192.168.1.101");
-  EXPECT_EQ(Lines("核对"), std::vector<std::string>{"更改控制模式：SN 00000001 “Left” 已生效"});
+  EXPECT_EQ(Lines("核对"), std::vector<std::string>{"更改控制模式：SN:1 “Left” 已生效"});
 
   session.panel.ComboBox_WorkStyle.setIndex(1);
   session.Mode_keyClick();
@@ -113,8 +113,7 @@ TEST_F(OperationRecordTest, TheControllerThatAnswersIsTheOneChecked) {
   Receive(Reply("Right", "00000002"), "192.168.1.102");
   EXPECT_EQ(Lines("核对").size(), 1u);
   Receive(Reply("Left", "00000001"), "192.168.1.101");
-  EXPECT_EQ(Lines("核对").back(),
-            "更改控制模式 (SN 00000001 “Left”)：未生效，工作模式 应为1，实为0");
+  EXPECT_EQ(Lines("核对").back(), "更改控制模式 (SN:1 “Left”)：未生效，工作模式 应为1，实为0");
 }
 
 TEST_F(OperationRecordTest, AFindingIsRecordedWhenItAppearsAndStaysListed) {
@@ -203,18 +202,16 @@ TEST_F(PortHeldTest, TheFindingStaysAfterTheStartUpMessage) {
 
 TEST(RecordFiles, TextAndCsvKeepEveryLineWhole) {
   const std::vector<watch::RecordLine> lines{
-      {{2026, 12, 12, 9, 5, 7},
-       "命令",
-       "更改.端口/名称 → 192.168.1.255 (控制器 SN 00012345 “A,B”)"},
+      {{2026, 12, 12, 9, 5, 7}, "命令", "更改.端口/名称 → 192.168.1.255 (控制器 SN:12345 “A,B”)"},
       {{2026, 12, 12, 9, 5, 10}, "核对", "短名称 应为“say \"hi\"”"}};
   EXPECT_EQ(watch::RecordAsText(lines),
-            "2026-12-12 09:05:07  命令  更改.端口/名称 → 192.168.1.255 (控制器 SN 00012345 “A,B”)\n"
+            "2026-12-12 09:05:07  命令  更改.端口/名称 → 192.168.1.255 (控制器 SN:12345 “A,B”)\n"
             "2026-12-12 09:05:10  核对  短名称 应为“say \"hi\"”\n");
   EXPECT_EQ(
       watch::RecordAsCsv(lines),
       "\xEF\xBB\xBF"
       "时间,类别,内容\r\n"
-      "2026-12-12 09:05:07,命令,\"更改.端口/名称 → 192.168.1.255 (控制器 SN 00012345 “A,B”)\"\r\n"
+      "2026-12-12 09:05:07,命令,\"更改.端口/名称 → 192.168.1.255 (控制器 SN:12345 “A,B”)\"\r\n"
       "2026-12-12 09:05:10,核对,\"短名称 应为“say \"\"hi\"\"”\"\r\n");
 }
 
