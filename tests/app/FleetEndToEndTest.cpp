@@ -113,13 +113,34 @@ TEST_F(FleetEndToEnd, ThreeControllersBySerialOneTargetedSavedAndClonedOntoAnoth
   EXPECT_TRUE(question.contains(QStringLiteral("Net：0 → 5"))) << question.toStdString();
   EXPECT_TRUE(question.contains(QStringLiteral("输出端口2：1 → 9"))) << question.toStdString();
   EXPECT_TRUE(question.contains(QStringLiteral("刷新率：44 → 35"))) << question.toStdString();
-  // Two commands, the second once the first has been seen to take.
+  // The settings no reply shows go as the main window holds them, and B becomes the target.
+  EXPECT_TRUE(question.contains(QStringLiteral("DHCP开关：未知（控制器不报告） → 关")))
+      << question.toStdString();
+  EXPECT_TRUE(question.contains(QStringLiteral("将设为手动目标"))) << question.toStdString();
+  // Five commands, each once the one before has been seen to take or answered; no box
+  // waits for OK on the way.
+  const std::size_t boxesBefore = technician->messages.size();
   ASSERT_TRUE(Recorded("核对", "(SN:12346 “Stage A”)：已生效", 1, 16000)) << Record();
   EXPECT_TRUE(Recorded("核对", "(SN:12346 “ArtNet Node 4P”)：已生效", 1, 0)) << Record();
-  // Four: the long name of A, read into the form when A was targeted, went back as it was.
+  // Seven: the long name of A, read into the form when A was targeted, went back as it was;
+  // the three settings no reply shows are always sent.
   EXPECT_TRUE(
-      Recorded("克隆", "设置载入控制器 SN:12346 “ArtNet Node 4P”，4 项更改，2 条命令", 1, 0))
+      Recorded("克隆", "设置载入控制器 SN:12346 “ArtNet Node 4P”，7 项更改，5 条命令", 1, 0))
       << Record();
+  EXPECT_TRUE(Recorded("克隆", "已设为手动目标", 1, 0)) << Record();
+  ASSERT_TRUE(Recorded("克隆", "设置已全部载入控制器 SN:12346", 1, 30000)) << Record();
+  EXPECT_TRUE(Recorded("克隆", "第 5/5 条命令“更改DHCP/WEB设置”：DHCP命令已发送！", 1, 0))
+      << Record();
+  EXPECT_EQ(technician->messages.size(), boxesBefore);
+  auto* progress = Window("CloneWindow");
+  ASSERT_NE(progress, nullptr);
+  SaveScreenshot(*progress, "clone-window.png");
+  for (const char* command : {"OpSpiOrder dat1=0 clk1=4", "OpDmxTiming break=40", "OpDhcpQuery",
+                              "OpDhcpSet dhcp=off web=on"}) {
+    EXPECT_EQ(node->linesWith(std::string("192.168.1.102 <- 192.168.1.88:6454 ") + command).size(),
+              1u)
+        << command;
+  }
   EXPECT_EQ(node->linesWith("192.168.1.102 <- 192.168.1.88:6454 OpNodeConfig").size(), 1u);
   EXPECT_EQ(node->linesWith("192.168.1.103 <- 192.168.1.88:6454 OpNodeConfig").size(), 0u);
   EXPECT_TRUE(
