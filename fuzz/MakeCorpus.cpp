@@ -426,6 +426,11 @@ Bytes BytesOf(std::span<const std::uint8_t> image) {
   return Bytes(image.begin(), image.end());
 }
 
+fleet::Profile WithUnreported(fleet::Profile profile, const fleet::UnreportedSettings& settings) {
+  profile.unreported = settings;
+  return profile;
+}
+
 void WriteProfileSeeds(const fs::path& dir) {
   const Bytes factoryReply = ReplyOf(sim::ControllerOptions{});
 
@@ -458,6 +463,12 @@ void WriteProfileSeeds(const fs::path& dir) {
       {"configured", good},
       {"configured-with-address", fleet::ProfileJson(fleet::ProfileOf(configuredReply, true))},
       {"other-maker-server-with-address", fleet::ProfileJson(fleet::ProfileOf(serverReply, true))},
+      {"configured-second-format",
+       fleet::ProfileJson(WithUnreported(fleet::ProfileOf(configuredReply, false),
+                                         fleet::UnreportedSettings{true, 2, 7, 30, 20, 15}))},
+      {"factory-second-format-with-address",
+       fleet::ProfileJson(
+           WithUnreported(fleet::ProfileOf(factoryReply, true), fleet::UnreportedSettings{}))},
   };
   for (const auto& [name, text] : written)
     WriteText(dir / (std::string(name) + ".json"), text);

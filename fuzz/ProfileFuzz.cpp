@@ -6,7 +6,8 @@
 //     manual target, then the window's own commands one at a time, each after the
 //     controller answered the one before), every command goes out and the operator is told
 //     nothing but that it was sent;
-//   - the controller then holds the profile's settings.
+//   - the controller then holds the profile's settings, those no reply shows included, and
+//     its web-page switch as it was.
 // A fault is reported with the profile as the program writes it and what the operator was
 // told.
 #include <algorithm>
@@ -57,7 +58,8 @@ bool IsConfirmation(const Message& message) {
   const std::string ipSent = std::string(session::texts::kIpChangeSent) + "\n" +
                              std::string(session::texts::kChangeAdapterAddress);
   return message.caption == session::texts::kHint &&
-         (message.text == session::texts::kCommandSent || message.text == ipSent);
+         (message.text == session::texts::kCommandSent ||
+          message.text == session::texts::kDhcpCommandSent || message.text == ipSent);
 }
 
 // A profile without what describes the box it was saved from.
@@ -109,28 +111,37 @@ class CloneRig {
         !std::all_of(person_.messages.begin(), person_.messages.end(), IsConfirmation)) {
       Fail("the operator is told only that each command was sent", profile, person_.messages);
     }
-    if (sent_ != run.commands()) Fail("each command sends one datagram", profile);
+    // The DHCP switch's command is asked for the controller's switches first.
+    if (sent_ != run.commands() + (run.asksDhcpFirst() ? 1 : 0))
+      Fail("each command sends one datagram", profile);
+    if (!controller_.state().web) Fail("the web-page switch stays as it was", profile);
   }
 
   // What the controller holds now, as a profile; with an address, the mask it holds, which
   // no reply carries.
-  Profile held(bool withIp) const {
+  Profile held(bool withIp, bool withUnreported) const {
     Profile now = SettingsOf(fleet::ProfileOf(controller_.pollReply(), withIp));
-    if (withIp) now.mask = controller_.state().mask;
+    const sim::ControllerState& state = controller_.state();
+    if (withIp) now.mask = state.mask;
+    if (withUnreported)
+      now.unreported =
+          fleet::UnreportedSettings{state.dhcp,      state.spiDat1,    state.spiClk1,
+                                    state.breakTime, state.breakDelay, state.dmxRefreshHz};
     return now;
   }
 
  private:
-  // Hands what the session sent to the controller.
+  // Hands what the session sent to the controller, and its answers back to the session.
   void deliver(const Profile& profile) {
-    for (const testing_support::SentDatagram& datagram : port_.sent) {
-      if (datagram.host != (controller_.state().ip).text()) {
-        Fail("every command goes to the chosen controller", profile);
-      }
-      controller_.receive(datagram.bytes, kPc, now_);
+    const std::vector<testing_support::SentDatagram> sent = std::move(port_.sent);
+    port_.sent.clear();
+    for (const testing_support::SentDatagram& datagram : sent) {
+      const std::string from = controller_.state().ip.text();
+      if (datagram.host != from) Fail("every command goes to the chosen controller", profile);
+      for (const sim::Outgoing& answer : controller_.receive(datagram.bytes, kPc, now_))
+        session_.DispatchDatagram(static_cast<int>(answer.bytes.size()), from, 6454, answer.bytes);
       ++sent_;
     }
-    port_.sent.clear();
   }
 
   testing_support::FakePort port_;
@@ -167,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The session holds every universe's levels: too large for the stack.
   const auto rig = std::make_unique<CloneRig>();
   rig->clone(profile);
-  if (rig->held(profile.ip.has_value()) != SettingsOf(profile)) {
+  if (rig->held(profile.ip.has_value(), profile.unreported.has_value()) != SettingsOf(profile)) {
     Fail("the controller holds the profile's settings", profile);
   }
   return 0;

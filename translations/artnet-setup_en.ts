@@ -1078,8 +1078,8 @@ Send it to all of them?
         <translation>The version number “version” of the settings file must be an integer</translation>
     </message>
     <message>
-        <source>配置文件的版本 %1 无法读取，本软件只能读取版本 1</source>
-        <translation>Version %1 of the settings file cannot be read; this program reads version 1 only</translation>
+        <source>配置文件的版本 %1 无法读取，本软件只能读取版本 1 和 2</source>
+        <translation>Version %1 of the settings file cannot be read; this program reads versions 1 and 2 only</translation>
     </message>
     <message>
         <source>配置文件缺少%1</source>
@@ -1228,6 +1228,70 @@ Send it to all of them?
     <message>
         <source>一条命令没有发出，其余命令也没有发送</source>
         <translation>A command did not go; the remaining commands were not sent either</translation>
+    </message>
+    <message>
+        <source>%1应为 true 或 false</source>
+        <translation>%1 should be true or false</translation>
+    </message>
+    <message>
+        <source>DHCP开关</source>
+        <translation>DHCP switch</translation>
+    </message>
+    <message>
+        <source>SPI端口DAT1</source>
+        <translation>SPI output DAT1</translation>
+    </message>
+    <message>
+        <source>SPI端口CLK/DAT2</source>
+        <translation>SPI output CLK/DAT2</translation>
+    </message>
+    <message>
+        <source>DMX Break时间(BreakT)</source>
+        <translation>DMX break time (BreakT)</translation>
+    </message>
+    <message>
+        <source>DMX MAB时间(BL)</source>
+        <translation>DMX mark after break (BL)</translation>
+    </message>
+    <message>
+        <source>DMX刷新率</source>
+        <translation>DMX refresh rate</translation>
+    </message>
+    <message>
+        <source>未知（控制器不报告）</source>
+        <translation>unknown (the controller does not report it)</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>载入时控制器 %1 将设为手动目标（勾选“手动指定IP操作”），此后主窗口的命令只发往它。</source>
+        <translation>Loading makes controller %1 the manual target (“Manual target IP” ticked): the main window's commands then go to it alone.</translation>
+    </message>
+    <message>
+        <source>控制器 %1 已设为手动目标（已勾选“手动指定IP操作”），主窗口的命令现在只发往它</source>
+        <translation>Controller %1 is now the manual target (“Manual target IP” ticked): the main window's commands go to it alone</translation>
+    </message>
+    <message>
+        <source>载入设置进度</source>
+        <translation>Loading settings</translation>
+    </message>
+    <message>
+        <source>第 %1/%2 条命令“%3”：%4</source>
+        <translation>Command %1/%2 “%3”: %4</translation>
+    </message>
+    <message>
+        <source>设置已全部载入控制器 %1</source>
+        <translation>All settings loaded into controller %1</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

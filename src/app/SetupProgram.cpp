@@ -22,7 +22,7 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
     : reactions_(operator_, "KORVA ART-NET SETUP"),
       network_(std::move(network)),
       question_(operator_, [this] { showControllers(); }),
-      session_(network_->port(), network_->adapters(), operator_, clock_, watch_),
+      session_(network_->port(), network_->adapters(), cloneOperator_, clock_, watch_),
       watch_(session_, network_->adapters(), clock_, monotonic_, question_,
              [this] { return network_->arrivalInterface(); }),
       dmx_({session_.dmxPacket, session_.universeStore, session_.state, network_->port(),
@@ -50,7 +50,9 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
           },
           [this](const fleet::Profile& profile, const watch::ControllerRow& row) {
             clone(profile, row);
-          }});
+          },
+          [this] { return fleet::UnreportedOf(session_.panel); }});
+  cloneWindow_ = std::make_unique<ui::CloneWindow>(cloneProgress_);
   watch_.onCheckEnded = [this](bool answered) {
     // Not from inside the receive that ended the check: the next command runs as a
     // reaction of its own.
@@ -110,6 +112,7 @@ void SetupProgram::render() {
   if (recordStrip_) recordStrip_->render();
   if (recordWindow_ && recordWindow_->isVisible()) recordWindow_->render();
   if (controllerWindow_ && controllerWindow_->isVisible()) controllerWindow_->render();
+  if (cloneWindow_ && cloneWindow_->isVisible()) cloneWindow_->render();
 }
 
 void SetupProgram::clone(const fleet::Profile& profile, const watch::ControllerRow& row) {
@@ -117,13 +120,19 @@ void SetupProgram::clone(const fleet::Profile& profile, const watch::ControllerR
     watch::TargetController(session_, row);
     const auto run = std::make_shared<fleet::Cloning>(profile, row.reply);
     cloning_ = run;
-    watch_.note(fleet::texts::kKindClone,
-                watch::Fill(watch::Say(fleet::texts::kCloning),
-                            {row.identity.shown(),
-                             std::to_string(fleet::ChangesFor(profile, row.reply).size()),
-                             std::to_string(run->commands())}));
+    cloneProgress_.begin(row.identity.shown(), fleet::ChangesFor(profile, row.reply).size(),
+                         run->commands());
+    for (const std::string& line : cloneProgress_.lines())
+      watch_.note(fleet::texts::kKindClone, line);
+    cloneWindow_->render();
+    cloneWindow_->show();
+    cloneWindow_->raise();
     sendNextOfClone(run);
   });
+}
+
+void SetupProgram::recordCloneLine() {
+  watch_.note(fleet::texts::kKindClone, cloneProgress_.lines().back());
 }
 
 void SetupProgram::sendNextOfClone(const std::shared_ptr<fleet::Cloning>& run) {
@@ -132,16 +141,24 @@ void SetupProgram::sendNextOfClone(const std::shared_ptr<fleet::Cloning>& run) {
   const auto end = [this, &run] {
     if (cloning_ != run) return;
     cloning_.reset();
-    watch_.note(fleet::texts::kKindClone, watch::Say(fleet::texts::kCloneNotSent));
+    cloneProgress_.stopped(watch::Say(fleet::texts::kCloneNotSent));
+    recordCloneLine();
   };
   const std::uint64_t sentBefore = watch_.commandsSent();
+  const std::size_t index = run->sent();
+  std::vector<std::string> told;
   try {
-    run->sendNext(session_);
+    told = cloneOperator_.keeping([&] { run->sendNext(session_); });
   } catch (...) {
     end();
     throw;
   }
-  if (watch_.commandsSent() == sentBefore) end();
+  if (watch_.commandsSent() == sentBefore) {
+    end();
+    return;
+  }
+  cloneProgress_.sent(index, run->commandName(index), told);
+  recordCloneLine();
 }
 
 void SetupProgram::cloneOn(bool answered) {
@@ -151,9 +168,14 @@ void SetupProgram::cloneOn(bool answered) {
     reactions_.run([&] { sendNextOfClone(run); });
     return;
   }
-  if (run->stopped())
-    reactions_.run(
-        [this] { watch_.note(fleet::texts::kKindClone, watch::Say(fleet::texts::kCloneStopped)); });
+  reactions_.run([&] {
+    if (run->stopped()) {
+      cloneProgress_.stopped(watch::Say(fleet::texts::kCloneStopped));
+    } else {
+      cloneProgress_.done();
+    }
+    recordCloneLine();
+  });
   cloning_.reset();
 }
 

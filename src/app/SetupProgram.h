@@ -6,9 +6,12 @@
 #include "app/ProgramNetwork.h"
 #include "artnet/UniverseStore.h"
 #include "dmx/DmxTools.h"
+#include "fleet/CloneOperator.h"
+#include "fleet/CloneProgress.h"
 #include "fleet/Cloning.h"
 #include "session/Clock.h"
 #include "session/MainSession.h"
+#include "ui/CloneWindow.h"
 #include "ui/ControllerWindow.h"
 #include "ui/Devovuza.h"
 #include "ui/MessageBoxOperator.h"
@@ -56,13 +59,18 @@ class SetupProgram {
   // command; each later one goes when the check of the one before has ended.
   void clone(const fleet::Profile& profile, const watch::ControllerRow& row);
   void cloneOn(bool answered);
-  // Sends the clone's next command; a command that did not go (declined, or refused by the
-  // endpoint) ends the clone, noted in the record.
+  // Sends the clone's next command, its messages kept for the clone's window; a command that
+  // did not go (declined, or refused by the endpoint) ends the clone, noted in the record.
   void sendNextOfClone(const std::shared_ptr<fleet::Cloning>& run);
+  // The clone's latest progress line into the record as well.
+  void recordCloneLine();
   // Every second: the checks and the doctor, and the discovery's polls when they are due.
   void watchTick();
 
   ui::MessageBoxOperator operator_;
+  // The session's commands tell the operator through it: in a box each, but during a clone
+  // into the clone's window.
+  fleet::CloneOperator cloneOperator_{operator_};
   ui::Reactions reactions_;
   std::unique_ptr<ProgramNetwork> network_;
   session::SystemClock clock_;
@@ -79,6 +87,8 @@ class SetupProgram {
   std::unique_ptr<ui::RecordWindow> recordWindow_;
   std::unique_ptr<ui::ControllerWindow> controllerWindow_;
   std::unique_ptr<ui::RecordStrip> recordStrip_;
+  fleet::CloneProgress cloneProgress_;
+  std::unique_ptr<ui::CloneWindow> cloneWindow_;
   QTimer watchTimer_;
   // Shared, so that a run ended while one of its commands still waits in a message box
   // lives until that command returns.

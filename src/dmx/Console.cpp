@@ -131,7 +131,11 @@ void Console::RefreshFaderPage() {
     panel.DisCH[Slot(n)].text = std::to_string(pageStartChannel + n - 1);
   panel.DisChNowEnd.text = std::to_string(pageStartChannel + kFaders - 1);
   PaintGroupMarks();
+  ReloadFaders();
+  panel.group_key_num.text = std::to_string(groupKeyNumber);
+}
 
+void Console::ReloadFaders() {
   // Reloading a fader runs its change handler. With multiple selection that would write
   // the page's level into every selected group, so the selection is set aside meanwhile;
   // without it the handlers write the page's own levels back, which changes nothing.
@@ -144,7 +148,6 @@ void Console::RefreshFaderPage() {
   } else {
     SetFadersFromLevels(levels);
   }
-  panel.group_key_num.text = std::to_string(groupKeyNumber);
 }
 
 void Console::PaintGroupMarks() {
@@ -168,6 +171,9 @@ void Console::Button2Click() {
 void Console::FillChosenUniverse(std::uint8_t level) {
   const auto levels = parts_.universeStore.universe(ChosenUniverse());
   std::fill(levels.begin(), levels.end(), level);
+  // The faders and their labels show what goes out from the next frame on, not the levels
+  // they had before.
+  ReloadFaders();
 }
 
 void Console::ComboBox_TxDispUniChange() {

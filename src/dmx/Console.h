@@ -98,10 +98,11 @@ class Console {
   void SelButton31Click() { SelButtonClick(31); }
   void SelButton32Click() { SelButtonClick(32); }
 
-  void SelAllgroupClick();          // "全选"
-  void CleAllgroupClick();          // "清除"
-  void Button1Click();              // "全输出255": the whole universe to 255
-  void Button2Click();              // "全输出0": the whole universe to 0
+  void SelAllgroupClick();  // "全选"
+  void CleAllgroupClick();  // "清除"
+  // "全输出255" / "全输出0": the whole universe to 255 or 0, and the faders with it.
+  void Button1Click();
+  void Button2Click();
   void ComboBox_TxDispUniChange();  // another universe chosen
   // The window closes, whichever way.
   void FormClose();
@@ -111,6 +112,8 @@ class Console {
 
   std::uint8_t ChosenUniverse() const;
   void RefreshFaderPage();
+  // The faders and their level labels from the page's channels in the store.
+  void ReloadFaders();
   void PaintGroupMarks();
   void SetFadersFromLevels(Levels levels);
   void WriteFaderLevel(int n, std::uint8_t level);

@@ -66,7 +66,7 @@ void Monitor::RefreshMonitorGrid() {
   }
   for (int block = 0; block < kBlocks; ++block)
     grid.setText(0, ValueRow(block), texts::kValueRow);
-  panel.Label2.text = std::to_string(state_.rxPacketCount);
+  panel.Label2.text = std::to_string(state_.artNetReceived);
 }
 
 }  // namespace dmx

@@ -9,6 +9,7 @@
 #include "artnet/PollReply.h"
 #include "artnet/PollReplyBuffer.h"
 #include "fleet/Texts.h"
+#include "session/DecimalText.h"
 #include "session/ListContents.h"
 #include "session/OctetRules.h"
 #include "session/SettingRules.h"
@@ -29,7 +30,10 @@ using watch::Say;
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kFormat = "artnet-setup profile";
-constexpr int kVersion = 1;
+// The first format had no unreported settings; its files still load, and a profile without
+// them is written in it, so that it reads back the same.
+constexpr int kFirstVersion = 1;
+constexpr int kVersion = 2;
 
 // A setting's key in the file and its label in the window and the record.
 struct Key {
@@ -46,6 +50,12 @@ constexpr Key kOutPortsKey{"outPorts", watch::texts::kOutPort};
 constexpr Key kWorkModeKey{"workMode", watch::texts::kWorkModeField};
 constexpr Key kPixelIcKey{"pixelIc", watch::texts::kPixelIc};
 constexpr Key kRefreshKey{"refreshHz", watch::texts::kRefresh};
+constexpr Key kDhcpKey{"dhcp", texts::kDhcpLabel};
+constexpr Key kSpiDataKey{"spiData", texts::kSpiDataLabel};
+constexpr Key kSpiClockKey{"spiClock", texts::kSpiClockLabel};
+constexpr Key kBreakTimeKey{"breakTime", texts::kBreakTimeLabel};
+constexpr Key kBreakDelayKey{"breakDelay", texts::kBreakDelayLabel};
+constexpr Key kDmxRefreshKey{"dmxRefreshHz", texts::kDmxRefreshLabel};
 constexpr Key kIpKey{"ip", watch::texts::kIpAddress};
 constexpr Key kMaskKey{"mask", watch::texts::kMask};
 constexpr Key kSerialKey{"serial", texts::kSerialLabel};
@@ -86,12 +96,34 @@ std::optional<int> ChipPosition(int code) {
   return std::nullopt;
 }
 
-// The refresh list's entry whose number is `hz`; nothing for a rate the list does not offer.
-std::optional<int> RefreshPosition(int hz) {
-  const auto items = session::RefreshRateItems();
-  const auto found = std::find(items.begin(), items.end(), std::to_string(hz));
+// The entry of a list of numbers that shows `number`; nothing for one the list does not offer.
+std::optional<int> NumberPosition(const std::vector<std::string>& items, int number) {
+  const auto found = std::find(items.begin(), items.end(), std::to_string(number));
   if (found == items.end()) return std::nullopt;
   return static_cast<int>(found - items.begin());
+}
+
+// The refresh list's entry whose number is `hz`; nothing for a rate the list does not offer.
+std::optional<int> RefreshPosition(int hz) {
+  return NumberPosition(session::RefreshRateItems(), hz);
+}
+
+// The number a list entry shows ("40"), or 0 for a list without a selection, as the
+// commands read it.
+int SelectedNumber(const session::ComboModel& list) {
+  return static_cast<int>(session::DecimalValue(list.text()).value_or(0));
+}
+
+// The lowest and highest number of a list of numbers that offers every number between.
+struct NumberRange {
+  int lowest;
+  int highest;
+};
+NumberRange RangeOf(const std::vector<std::string>& items) {
+  const auto number = [](const std::string& item) {
+    return static_cast<int>(session::DecimalValue(item).value_or(0));
+  };
+  return {number(items.front()), number(items.back())};
 }
 
 // "255.255.255.0" of the mask texts a rule compares.
@@ -154,6 +186,12 @@ class FileReader {
   }
 
   std::string text(const Key& key) const { return Text(required(key), key); }
+
+  bool boolean(const Key& key) const {
+    const Json& value = required(key);
+    if (!value.is_boolean()) Refuse(key.name, watch::Fill(Say(texts::kNotBoolean), {Named(key)}));
+    return value.get<bool>();
+  }
 
   std::string optionalText(const Key& key) const {
     const Json* value = find(key.name);
@@ -295,6 +333,21 @@ void ReadAddresses(const FileReader& file, Profile& profile) {
   profile.mask = mask;
 }
 
+UnreportedSettings ReadUnreported(const FileReader& file) {
+  const int lastSpiPort = LastPosition(session::SpiPortItems());
+  const NumberRange breakTimes = RangeOf(session::BreakTimeItems());
+  const NumberRange breakDelays = RangeOf(session::BreakDelayItems());
+  UnreportedSettings settings;
+  settings.dhcp = file.boolean(kDhcpKey);
+  settings.spiData = file.integer(kSpiDataKey, 0, lastSpiPort);
+  settings.spiClock = file.integer(kSpiClockKey, 0, lastSpiPort);
+  settings.breakTime = file.integer(kBreakTimeKey, breakTimes.lowest, breakTimes.highest);
+  settings.breakDelay = file.integer(kBreakDelayKey, breakDelays.lowest, breakDelays.highest);
+  settings.dmxRefreshHz =
+      file.listed(kDmxRefreshKey, RefreshPosition, texts::kUnknownRate, RatesText());
+  return settings;
+}
+
 Profile ReadSettings(const Json& document) {
   if (!document.is_object()) Refuse("", Say(texts::kNotObject));
   const FileReader file(document);
@@ -307,7 +360,7 @@ Profile ReadSettings(const Json& document) {
   if (!version) Refuse("version", Say(texts::kNoVersion));
   const auto number = IntegerOf(*version);
   if (!number) Refuse("version", Say(texts::kVersionNotInteger));
-  if (*number != kVersion)
+  if (*number < kFirstVersion || *number > kVersion)
     Refuse("version", watch::Fill(Say(texts::kUnknownVersion), {version->dump()}));
 
   Profile profile;
@@ -321,6 +374,7 @@ Profile ReadSettings(const Json& document) {
 
   profile.pixelIc = file.listed(kPixelIcKey, ChipPosition, texts::kUnknownChip);
   profile.refreshHz = file.listed(kRefreshKey, RefreshPosition, texts::kUnknownRate, RatesText());
+  if (*number > kFirstVersion) profile.unreported = ReadUnreported(file);
 
   ReadAddresses(file, profile);
   profile.serial = file.optionalText(kSerialKey);
@@ -373,6 +427,18 @@ void AddNameChange(std::vector<Change>& changes, std::string_view label,
   if (!same) changes.push_back({Say(label), Quoted(text::ShownName(now)), Quoted(wanted)});
 }
 
+// What the controller holds of the unreported settings is unknown: they are always sent.
+void AddUnreported(std::vector<Change>& changes, const UnreportedSettings& wanted) {
+  const std::string unknown = Say(texts::kNotReported);
+  changes.push_back({Say(watch::texts::kSpiPorts), unknown,
+                     Number(wanted.spiData) + " / " + Number(wanted.spiClock)});
+  changes.push_back({Say(watch::texts::kDmxTimingFields), unknown,
+                     Number(wanted.breakTime) + " / " + Number(wanted.breakDelay) + " / " +
+                         Number(wanted.dmxRefreshHz) + "Hz"});
+  changes.push_back(
+      {Say(texts::kDhcpLabel), unknown, Say(wanted.dhcp ? texts::kSwitchOn : texts::kSwitchOff)});
+}
+
 // Puts `value` into a name edit as the program's own text, forgetting the bytes a name read
 // from a controller came as: the profile's name goes out as its own GBK encoding.
 void PutName(session::EditModel& edit, const std::string& value) {
@@ -414,10 +480,19 @@ Profile ProfileOf(std::span<const std::uint8_t> reply, bool withIp) {
   return profile;
 }
 
+UnreportedSettings UnreportedOf(const session::MainPanel& panel) {
+  return {panel.CheckBox_DHCP.checked,
+          panel.ComboBox_DAT1.index,
+          panel.ComboBox_CLK1.index,
+          SelectedNumber(panel.BreakTimeComboBox),
+          SelectedNumber(panel.BreakDelayComboBox),
+          SelectedNumber(panel.DMX_Refresh_ComboBox)};
+}
+
 std::string ProfileJson(const Profile& profile) {
   Json file;
   file["format"] = kFormat;
-  file["version"] = kVersion;
+  file["version"] = profile.unreported ? kVersion : kFirstVersion;
   file[kShortNameKey.name] = profile.shortName;
   file[kLongNameKey.name] = profile.longName;
   file[kNetKey.name] = profile.net;
@@ -427,6 +502,14 @@ std::string ProfileJson(const Profile& profile) {
   file[kWorkModeKey.name] = profile.workMode;
   file[kPixelIcKey.name] = profile.pixelIc;
   file[kRefreshKey.name] = profile.refreshHz;
+  if (const auto& unreported = profile.unreported) {
+    file[kDhcpKey.name] = unreported->dhcp;
+    file[kSpiDataKey.name] = unreported->spiData;
+    file[kSpiClockKey.name] = unreported->spiClock;
+    file[kBreakTimeKey.name] = unreported->breakTime;
+    file[kBreakDelayKey.name] = unreported->breakDelay;
+    file[kDmxRefreshKey.name] = unreported->dmxRefreshHz;
+  }
   if (profile.ip) file[kIpKey.name] = profile.ip->text();
   if (profile.mask) file[kMaskKey.name] = profile.mask->text();
   file[kSerialKey.name] = profile.serial;
@@ -494,6 +577,8 @@ std::vector<Change> ChangesFor(const Profile& profile, std::span<const std::uint
   AddIfChanged(changes, Say(watch::texts::kRefresh), image.at(PollReplyBuffer::RefreshRate),
                profile.refreshHz, Number);
 
+  if (profile.unreported) AddUnreported(changes, *profile.unreported);
+
   const auto ip = image.view(PollReplyBuffer::IP);
   const artnet::Ipv4 address = artnet::Ipv4::FromBytes(ip.first<4>());
   if (profile.ip && *profile.ip != address) {
@@ -522,6 +607,16 @@ void PutIntoPanel(const Profile& profile, session::MainPanel& panel) {
   panel.ComboBox_WorkStyle.setIndex(profile.workMode);
   panel.SEL_SPI_IC.setIndex(ChipPosition(profile.pixelIc).value_or(-1));
   panel.ComboBox_Refresh.setIndex(RefreshPosition(profile.refreshHz).value_or(-1));
+  if (const auto& unreported = profile.unreported) {
+    panel.CheckBox_DHCP.checked = unreported->dhcp;
+    panel.ComboBox_DAT1.setIndex(unreported->spiData);
+    panel.ComboBox_CLK1.setIndex(unreported->spiClock);
+    panel.BreakTimeComboBox.setIndex(
+        NumberPosition(session::BreakTimeItems(), unreported->breakTime).value_or(-1));
+    panel.BreakDelayComboBox.setIndex(
+        NumberPosition(session::BreakDelayItems(), unreported->breakDelay).value_or(-1));
+    panel.DMX_Refresh_ComboBox.setIndex(RefreshPosition(unreported->dmxRefreshHz).value_or(-1));
+  }
   // Each edit's change handler checks its octet as the operator's typing would.
   if (profile.ip) {
     for (std::size_t i = 0; i < 4; ++i)

@@ -15,6 +15,18 @@ inline constexpr std::string_view kSerialLabel = "序列号";
 inline constexpr std::string_view kFirmwareLabel = "固件版本";
 inline constexpr std::string_view kDateLabel = "出厂时间";
 
+// Labels of the settings no reply carries, as the main window's controls name them.
+inline constexpr std::string_view kDhcpLabel = "DHCP开关";
+inline constexpr std::string_view kSpiDataLabel = "SPI端口DAT1";
+inline constexpr std::string_view kSpiClockLabel = "SPI端口CLK/DAT2";
+inline constexpr std::string_view kBreakTimeLabel = "DMX Break时间(BreakT)";
+inline constexpr std::string_view kBreakDelayLabel = "DMX MAB时间(BL)";
+inline constexpr std::string_view kDmxRefreshLabel = "DMX刷新率";
+// What the controller holds of them now, and the DHCP switch's two values.
+inline constexpr std::string_view kNotReported = "未知（控制器不报告）";
+inline constexpr std::string_view kSwitchOn = "开";
+inline constexpr std::string_view kSwitchOff = "关";
+
 // Why a file cannot be loaded.
 inline constexpr std::string_view kNotJson = "配置文件不是有效的JSON：第 %1 个字节处出错";
 inline constexpr std::string_view kNumberTooLarge = "配置文件中有超出范围的数字";
@@ -26,10 +38,11 @@ inline constexpr std::string_view kNotProfile =
 inline constexpr std::string_view kNoVersion = "配置文件缺少版本号“version”";
 inline constexpr std::string_view kVersionNotInteger = "配置文件的版本号“version”应为整数";
 inline constexpr std::string_view kUnknownVersion =
-    "配置文件的版本 %1 无法读取，本软件只能读取版本 1";
+    "配置文件的版本 %1 无法读取，本软件只能读取版本 1 和 2";
 inline constexpr std::string_view kMissing = "配置文件缺少%1";
 inline constexpr std::string_view kNotText = "%1应为文字";
 inline constexpr std::string_view kNotInteger = "%1应为整数";
+inline constexpr std::string_view kNotBoolean = "%1应为 true 或 false";
 inline constexpr std::string_view kNotFourIntegers = "%1应为4个整数的列表";
 inline constexpr std::string_view kNameNotGbk = "%1含有GBK无法表示的字符";
 inline constexpr std::string_view kNameHasControl = "%1含有控制字符（如换行），名称中不能有";
@@ -68,9 +81,20 @@ inline constexpr std::string_view kProfileNotLoaded = "无法载入 %1：%2";
 // A file far larger than any profile, and one that gives more than that when read.
 inline constexpr std::string_view kFileTooLarge = "文件有 %1 字节，配置文件最多 %2 字节";
 inline constexpr std::string_view kFileGrew = "读出的内容超过 %1 字节，不会是配置文件";
+// Before a clone, and once it has begun: the controller becomes the manual target.
+inline constexpr std::string_view kWillBeTarget =
+    "载入时控制器 %1 将设为手动目标（勾选“手动指定IP操作”），此后主窗口的命令只发往它。";
+inline constexpr std::string_view kMadeTarget =
+    "控制器 %1 已设为手动目标（已勾选“手动指定IP操作”），主窗口的命令现在只发往它";
 // The record's line when settings are cloned onto a controller.
 inline constexpr std::string_view kKindClone = "克隆";
 inline constexpr std::string_view kCloning = "设置载入控制器 %1，%2 项更改，%3 条命令";
+// The clone's own window, and its line for each command: its number, of how many, its
+// name and what the window said about it.
+inline constexpr std::string_view kCloneWindowTitle = "载入设置进度";
+inline constexpr std::string_view kCloneStep = "第 %1/%2 条命令“%3”：%4";
+inline constexpr std::string_view kCloneDone = "设置已全部载入控制器 %1";
+inline constexpr std::string_view kCloseWindow = "关闭";
 // The check before it saw no reply: the controller was silent, or never asked while DMX
 // kept the program from polling.
 inline constexpr std::string_view kCloneStopped = "上一条命令未核对到回复，其余命令没有发送";

@@ -41,6 +41,7 @@ void MainSession::DispatchDatagram(int NumberBytes, const std::string& FromIP, i
   if (!working_ && panel.IP_InPut.text != FromIP) panel.IP_InPut.setText(FromIP);
   if (state.targetIpText != FromIP) state.targetIpText = FromIP;
   state.linkLossTicks = 0;
+  state.artNetReceived = (state.artNetReceived + 1) % kCounterWrap;
   if (state.controllerIdentified) {
     state.rxPacketCount = (state.rxPacketCount + 1) % kCounterWrap;
   }

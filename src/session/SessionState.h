@@ -28,6 +28,9 @@ struct SessionState {
   bool controllerIdentified = false;
   LinkState linkState = LinkState::NoTraffic;
   std::int32_t rxPacketCount = 0;  // 0 to 999999
+  // The input monitor's counter: every valid Art-Net datagram, whether a controller is
+  // identified or not (rxPacketCount counts only while one is), 0 to 999999.
+  std::int32_t artNetReceived = 0;
   std::int32_t linkLossTicks = 0;
   std::int32_t pollTicks = 0;
   std::int32_t pollsSinceAdapterScan = 0;

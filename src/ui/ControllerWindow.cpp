@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -41,6 +42,13 @@ QString NotSaved(const QString& path, const std::string& reason) {
 QString NotLoaded(const QString& path, const std::string& reason) {
   return Utf8Text(
       watch::Fill(watch::Say(fleet::texts::kProfileNotLoaded), {path.toStdString(), reason}));
+}
+
+// The load dialog shows profiles by their extension: a name given without one gets it, so
+// that the file is found there again.
+QString WithProfileExtension(const QString& path) {
+  if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+  return path + QStringLiteral(".json");
 }
 
 ControllerWindow::Dialogs StandardDialogs() {
@@ -149,9 +157,10 @@ void ControllerWindow::saveProfile() {
       return;
     }
     // Taken before the dialog: replies that come in meanwhile may move the rows.
-    const std::string json =
-        fleet::ProfileJson(fleet::ProfileOf(row->reply, withAddress_->isChecked()));
-    path = dialogs_.askSavePath(*this);
+    fleet::Profile profile = fleet::ProfileOf(row->reply, withAddress_->isChecked());
+    if (actions_.unreported) profile.unreported = actions_.unreported();
+    const std::string json = fleet::ProfileJson(profile);
+    path = WithProfileExtension(dialogs_.askSavePath(*this));
     if (path.isEmpty()) return;
     const std::optional<files::Failure> failure =
         files::WriteWholeFile(QFile::encodeName(path).toStdString(), json);
@@ -207,7 +216,10 @@ void ControllerWindow::offerClone(const fleet::Profile& profile, const watch::Co
         .append(watch::Fill(watch::Say(fleet::texts::kChangeLine),
                             {change.label, change.now, change.wanted}))
         .append("\n");
-  question.append("\n").append(watch::Say(fleet::texts::kSendThem));
+  question.append("\n")
+      .append(watch::Fill(watch::Say(fleet::texts::kWillBeTarget), {controller}))
+      .append("\n")
+      .append(watch::Say(fleet::texts::kSendThem));
   if (!dialogs_.confirm(*this, Utf8Text(question))) return;
   actions_.clone(profile, row);
 }

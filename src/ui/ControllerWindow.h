@@ -18,15 +18,18 @@ class ControllerTableModel;
 // Every controller that has answered, one row each, sortable by any column. "刷新" asks them
 // all to answer now; choosing a row ("设为目标" or a double click) makes that controller the
 // one the main window's commands go to. "保存设置" writes the chosen controller's settings to
-// a file (its address only when "包括IP地址" is ticked); "载入设置" reads one, shows what would
-// change on the chosen controller and, once the operator agrees, clones it there. Closing
-// only hides it.
+// a file (its address only when "包括IP地址" is ticked; the settings no reply shows as the
+// main window holds them); "载入设置" reads one, shows what would change on the chosen
+// controller, which becomes the manual target, and, once the operator agrees, clones it
+// there. Closing only hides it.
 class ControllerWindow final : public QWidget {
  public:
   struct Actions {
     std::function<void()> refresh;
     std::function<void(const watch::ControllerRow&)> target;
     std::function<void(const fleet::Profile&, const watch::ControllerRow&)> clone;
+    // The settings no reply shows, as the main window holds them, saved with the rest.
+    std::function<fleet::UnreportedSettings()> unreported;
   };
   // The dialogs the profile buttons open; tests put their own answers in.
   struct Dialogs {

@@ -36,7 +36,8 @@ RecordStrip::RecordStrip(const watch::SessionWatch& watch, std::function<void()>
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   }
   QPalette warning = finding_->palette();
-  warning.setColor(QPalette::WindowText, kFindingColour);
+  for (const auto group : {QPalette::Active, QPalette::Inactive})
+    warning.setColor(group, QPalette::WindowText, kFindingColour);
   finding_->setPalette(warning);
 
   // A line sets the strip apart from the controls above, which it does not belong to.

@@ -56,7 +56,7 @@ std::string CellText(const ControllerList& list, const ControllerRow& row, Colum
                      Instant now) {
   switch (column) {
     case Column::Serial:
-      return row.identity.serial.empty() ? Say(texts::kNoSerial) : row.identity.serial;
+      return row.identity.serial.empty() ? Say(texts::kNoSerial) : SerialShown(row.identity.serial);
     case Column::Address:
       return row.identity.address;
     case Column::ShortName:
@@ -95,6 +95,9 @@ std::string CellText(const ControllerList& list, const ControllerRow& row, Colum
 
 std::uint64_t SortNumber(const ControllerRow& row, Column column) {
   switch (column) {
+    case Column::Serial:
+      // By number, as shown without its leading zeros; a row without one sorts first.
+      return row.identity.serial.empty() ? 0 : std::stoull(row.identity.serial) + 1;
     case Column::Address:
       return artnet::Ipv4::Parse(row.identity.address).value_or(artnet::Ipv4{}).value();
     case Column::LastSeen:

@@ -29,8 +29,9 @@ inline constexpr int kColumnCount = 14;
 // What a cell of `row` shows at `now`.
 std::string CellText(const ControllerList& list, const ControllerRow& row, Column column,
                      Instant now);
-// What a column sorts by where its text would sort wrongly: the address as a number, the
-// time of the last reply; 0 for the other columns, which sort by their text.
+// What a column sorts by where its text would sort wrongly: the serial and the address as
+// numbers, the time of the last reply; 0 for the other columns and for a row without a
+// serial, which sort by their text.
 std::uint64_t SortNumber(const ControllerRow& row, Column column);
 
 }  // namespace watch

@@ -1,13 +1,23 @@
 #include "watch/ControllerIdentity.h"
 
+#include <algorithm>
+
 #include "artnet/PollReply.h"
 #include "text/ControlEscapes.h"
 #include "watch/Language.h"
 #include "watch/Texts.h"
 
 namespace watch {
+
+std::string SerialShown(std::string_view digits) {
+  const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+  std::string text = Say(texts::kSerial);
+  text.append(first == digits.size() ? std::string_view("0") : digits.substr(first));
+  return text;
+}
+
 std::string ControllerIdentity::shown() const {
-  std::string text = serial.empty() ? address : Say(texts::kSerial) + serial;
+  std::string text = serial.empty() ? address : SerialShown(serial);
   if (!name.empty()) text += " “" + name + "”";
   return text;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace watch {
 
@@ -17,9 +18,13 @@ struct ControllerIdentity {
     if (!serial.empty() || !other.serial.empty()) return serial == other.serial;
     return address == other.address;
   }
-  // "SN 00012345 “Q-340”", or the address when there is no serial.
+  // "SN:12345 “Q-340”", or the address when there is no serial.
   std::string shown() const;
 };
+
+// A serial as the program shows it everywhere, as the main window's identity line does:
+// "SN:12345" for the digits 00012345.
+std::string SerialShown(std::string_view digits);
 
 // True for an ArtPollReply that this program (or another copy of it) sent, which names
 // no controller.

@@ -10,6 +10,7 @@
 #include "support/Screenshot.h"
 #include "ui/ControllerWindow.h"
 #include "watch/ControllerColumns.h"
+#include "watch/ControllerIdentity.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class FleetEndToEnd : public EndToEnd {
     const auto* model = table->model();
     for (int row = 0; row < model->rowCount(); ++row) {
       const auto serialCell = model->index(row, static_cast<int>(watch::Column::Serial));
-      if (model->data(serialCell).toString() == QLatin1String(serial)) {
+      if (model->data(serialCell).toString().toStdString() == watch::SerialShown(serial)) {
         table->selectRow(row);
         return;
       }
@@ -81,11 +82,11 @@ TEST_F(FleetEndToEnd, ThreeControllersBySerialOneTargetedSavedAndClonedOntoAnoth
   SendAndConfirm("btnWriteBytes", "OpNodeConfig");
   EXPECT_EQ(node->linesWith("<- 192.168.1.88:6454 OpNodeConfig").size(), 1u);
   EXPECT_EQ(node->linesWith("192.168.1.101 <- 192.168.1.88:6454 OpNodeConfig").size(), 1u);
-  ASSERT_TRUE(Recorded("核对", "(SN 00012345 “ArtNet Node 4P”)：已生效", 1, 8000)) << Record();
+  ASSERT_TRUE(Recorded("核对", "(SN:12345 “ArtNet Node 4P”)：已生效", 1, 8000)) << Record();
   technician->pick("ComboBox_Refresh", QStringLiteral("35"));
   technician->pick("SEL_SPI_IC", QStringLiteral("4_WS2812/13/15/18_1360高速"));
   SendAndConfirm("Mode_key", "OpWorkMode");
-  ASSERT_TRUE(Recorded("核对", "(SN 00012345 “Stage A”)：已生效", 1, 8000)) << Record();
+  ASSERT_TRUE(Recorded("核对", "(SN:12345 “Stage A”)：已生效", 1, 8000)) << Record();
 
   // Saved from A, loaded onto B: the changes are shown, then sent, then checked.
   QTemporaryDir folder;
@@ -112,13 +113,34 @@ TEST_F(FleetEndToEnd, ThreeControllersBySerialOneTargetedSavedAndClonedOntoAnoth
   EXPECT_TRUE(question.contains(QStringLiteral("Net：0 → 5"))) << question.toStdString();
   EXPECT_TRUE(question.contains(QStringLiteral("输出端口2：1 → 9"))) << question.toStdString();
   EXPECT_TRUE(question.contains(QStringLiteral("刷新率：44 → 35"))) << question.toStdString();
-  // Two commands, the second once the first has been seen to take.
-  ASSERT_TRUE(Recorded("核对", "(SN 00012346 “Stage A”)：已生效", 1, 16000)) << Record();
-  EXPECT_TRUE(Recorded("核对", "(SN 00012346 “ArtNet Node 4P”)：已生效", 1, 0)) << Record();
-  // Four: the long name of A, read into the form when A was targeted, went back as it was.
+  // The settings no reply shows go as the main window holds them, and B becomes the target.
+  EXPECT_TRUE(question.contains(QStringLiteral("DHCP开关：未知（控制器不报告） → 关")))
+      << question.toStdString();
+  EXPECT_TRUE(question.contains(QStringLiteral("将设为手动目标"))) << question.toStdString();
+  // Five commands, each once the one before has been seen to take or answered; no box
+  // waits for OK on the way.
+  const std::size_t boxesBefore = technician->messages.size();
+  ASSERT_TRUE(Recorded("核对", "(SN:12346 “Stage A”)：已生效", 1, 16000)) << Record();
+  EXPECT_TRUE(Recorded("核对", "(SN:12346 “ArtNet Node 4P”)：已生效", 1, 0)) << Record();
+  // Seven: the long name of A, read into the form when A was targeted, went back as it was;
+  // the three settings no reply shows are always sent.
   EXPECT_TRUE(
-      Recorded("克隆", "设置载入控制器 SN 00012346 “ArtNet Node 4P”，4 项更改，2 条命令", 1, 0))
+      Recorded("克隆", "设置载入控制器 SN:12346 “ArtNet Node 4P”，7 项更改，5 条命令", 1, 0))
       << Record();
+  EXPECT_TRUE(Recorded("克隆", "已设为手动目标", 1, 0)) << Record();
+  ASSERT_TRUE(Recorded("克隆", "设置已全部载入控制器 SN:12346", 1, 30000)) << Record();
+  EXPECT_TRUE(Recorded("克隆", "第 5/5 条命令“更改DHCP/WEB设置”：DHCP命令已发送！", 1, 0))
+      << Record();
+  EXPECT_EQ(technician->messages.size(), boxesBefore);
+  auto* progress = Window("CloneWindow");
+  ASSERT_NE(progress, nullptr);
+  SaveScreenshot(*progress, "clone-window.png");
+  for (const char* command : {"OpSpiOrder dat1=0 clk1=4", "OpDmxTiming break=40", "OpDhcpQuery",
+                              "OpDhcpSet dhcp=off web=on"}) {
+    EXPECT_EQ(node->linesWith(std::string("192.168.1.102 <- 192.168.1.88:6454 ") + command).size(),
+              1u)
+        << command;
+  }
   EXPECT_EQ(node->linesWith("192.168.1.102 <- 192.168.1.88:6454 OpNodeConfig").size(), 1u);
   EXPECT_EQ(node->linesWith("192.168.1.103 <- 192.168.1.88:6454 OpNodeConfig").size(), 0u);
   EXPECT_TRUE(

@@ -15,6 +15,7 @@
 #include "support/Screenshot.h"
 #include "ui/ControllerWindow.h"
 #include "watch/ControllerColumns.h"
+#include "watch/ControllerIdentity.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class ShowNetwork : public EndToEnd {
     const auto* model = table->model();
     for (int row = 0; row < model->rowCount(); ++row) {
       const auto cell = model->index(row, static_cast<int>(watch::Column::Serial));
-      if (model->data(cell).toString() == QLatin1String(serial)) return row;
+      if (model->data(cell).toString().toStdString() == watch::SerialShown(serial)) return row;
     }
     return -1;
   }

@@ -60,7 +60,7 @@ TEST_F(WatchEndToEnd, AShortNameWriteIsVerified) {
   ChooseAdapterAndFind("192.168.1.88");
   WriteShortName(QStringLiteral("舞台 Left"));
   ASSERT_TRUE(Recorded("核对", "已生效")) << Checks();
-  EXPECT_EQ(Checks(), "更改.端口/名称 (SN 00012345 “ArtNet Node 4P”)：已生效\n");
+  EXPECT_EQ(Checks(), "更改.端口/名称 (SN:12345 “ArtNet Node 4P”)：已生效\n");
   EXPECT_TRUE(technician->text("LatestRecordLine").endsWith(QStringLiteral("已生效")));
 
   technician->click("OpenRecord");
@@ -77,10 +77,9 @@ TEST_F(WatchEndToEnd, ASettingTheControllerIgnoredIsReported) {
   ChooseAdapterAndFind("192.168.1.88");
   WriteShortName(QStringLiteral("Stage 9"));
   ASSERT_TRUE(Recorded("核对", "未生效")) << Checks();
-  EXPECT_EQ(
-      Checks(),
-      "更改.端口/名称 (SN 00012345 “ArtNet Node 4P”)：未生效，短名称 应为“Stage 9”，实为“ArtNet "
-      "Node 4P”\n");
+  EXPECT_EQ(Checks(),
+            "更改.端口/名称 (SN:12345 “ArtNet Node 4P”)：未生效，短名称 应为“Stage 9”，实为“ArtNet "
+            "Node 4P”\n");
 }
 
 }  // namespace

@@ -221,18 +221,40 @@ TEST_F(ConsoleTest, MultipleSelectionBoxAloneChangesNeitherMarksNorFaders) {
   EXPECT_EQ(Channel(0, 1), 40);
 }
 
-TEST_F(ConsoleTest, AllOutputsSetTheUniverseWithoutMovingTheFaders) {
-  console.SelButton1Click();
-  MoveFader(1, 30);
-  console.Button1Click();
-  EXPECT_TRUE(SameBytes(Frame().bytes, SentDmx(1, 0, Repeat(255, 512))));
-  EXPECT_EQ(FaderLevel(1), 30);
-  EXPECT_EQ(LevelLabel(1), "30");
-  EXPECT_EQ(LevelLabel(2), "0");
+// "全输出255" and "全输出0" change every channel that goes out; the faders and their labels
+// follow, and reloading them writes nothing the frames would not carry anyway, whether one
+// group or several drive the faders.
+TEST_F(ConsoleTest, AllOutputsSetTheUniverseAndTheFadersShowIt) {
+  struct Case {
+    const char* name;
+    bool multipleSelection;
+  };
+  for (const Case& c : {Case{"one page", false}, Case{"groups 1 and 3", true}}) {
+    SCOPED_TRACE(c.name);
+    panel.EnAllGroup.checked = c.multipleSelection;
+    if (c.multipleSelection) console.SelButton1Click();
+    console.SelButton3Click();
+    MoveFader(1, 30);
+    const std::uint8_t sequence = FieldOf(Frame(), DmxPacket::Sequence);
 
-  console.Button2Click();
-  EXPECT_TRUE(SameBytes(Frame().bytes, SentDmx(2, 0, Repeat(0, 512))));
-  EXPECT_EQ(FaderLevel(1), 30);
+    console.Button1Click();
+    EXPECT_TRUE(SameBytes(Frame().bytes,
+                          SentDmx(static_cast<std::uint8_t>(sequence + 1), 0, Repeat(255, 512))));
+    for (int n = 1; n <= 16; ++n) {
+      EXPECT_EQ(FaderLevel(n), 255) << n;
+      EXPECT_EQ(LevelLabel(n), "255") << n;
+    }
+
+    console.Button2Click();
+    EXPECT_TRUE(SameBytes(Frame().bytes,
+                          SentDmx(static_cast<std::uint8_t>(sequence + 2), 0, Repeat(0, 512))));
+    for (int n = 1; n <= 16; ++n) {
+      EXPECT_EQ(FaderLevel(n), 0) << n;
+      EXPECT_EQ(LevelLabel(n), "0") << n;
+    }
+    EXPECT_EQ(LitMarks(), (c.multipleSelection ? std::vector<int>{1, 3} : std::vector<int>{3}));
+    console.CleAllgroupClick();
+  }
 }
 
 TEST_F(ConsoleTest, ChoosingUniverseFiveMovesOutputAndMonitorButNotTheFaders) {

@@ -64,7 +64,9 @@ TEST_F(MonitorTest, RefreshShowsTheChosenUniverseAndThePacketCount) {
   store.universe(7)[0] = 7;
   store.universe(7)[32] = 128;
   store.universe(7)[511] = 255;
-  state.rxPacketCount = 4711;
+  // The monitor counts every Art-Net datagram, not only those of an identified controller.
+  state.artNetReceived = 4711;
+  state.rxPacketCount = 3;
   panel.ComboBox_DispUni.setIndex(7);
   monitor.DispDataTimerTimer();
   EXPECT_EQ(ValueText(1), "7");
@@ -82,7 +84,7 @@ TEST_F(MonitorTest, ClosedMonitorStopsRefreshingUntilOpenedAgain) {
   EXPECT_FALSE(monitor.monitorActive);
   EXPECT_FALSE(main.DispDataTimer.enabled);
 
-  state.rxPacketCount = 12;
+  state.artNetReceived = 12;
   store.universe(0)[0] = 99;
   monitor.DispDataTimerTimer();
   EXPECT_EQ(panel.Label2.text, "0");

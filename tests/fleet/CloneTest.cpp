@@ -17,6 +17,7 @@
 #include "support/FixedClock.h"
 #include "support/RecordingOperator.h"
 #include "text/Gbk.h"
+#include "watch/Texts.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ TEST_F(CloneTest, TheProfileOfAReplyHoldsEverySettingItShows) {
                          artnet::Ipv4{255, 0, 0, 0},
                          "00067890",
                          "4.37",
-                         "2023-03"};
+                         "2023-03",
+                         std::nullopt};
   EXPECT_EQ(fleet::ProfileOf(a.pollReply(), true), expected);
   Profile withoutAddress = expected;
   withoutAddress.ip.reset();
@@ -243,6 +245,69 @@ TEST_F(CloneTest, ACloningGoesOnAfterAnAnswerAndStopsAtSilence) {
   EXPECT_TRUE(silent.stopped());
   silent.sendNext(session);
   EXPECT_TRUE(port.sent.empty());
+}
+
+// The settings no reply shows come from the main window's controls, are saved in the
+// file's second format and go out to B with the window's own commands. The DHCP command
+// carries B's web-page switch as B reported it when asked first, so that it stays on.
+TEST_F(CloneTest, TheUnreportedSettingsAreSavedAndClonedWithoutTouchingTheWebPage) {
+  session::MainPanel& panel = session.panel;
+  panel.CheckBox_DHCP.checked = true;
+  panel.ComboBox_DAT1.setIndex(2);
+  panel.ComboBox_CLK1.setIndex(7);
+  panel.BreakTimeComboBox.setIndex(0);      // "30"
+  panel.BreakDelayComboBox.setIndex(19);    // "20"
+  panel.DMX_Refresh_ComboBox.setIndex(10);  // "15"
+  Profile saved = fleet::ProfileOf(a.pollReply(), false);
+  saved.unreported = fleet::UnreportedOf(panel);
+  EXPECT_EQ(*saved.unreported, (fleet::UnreportedSettings{true, 2, 7, 30, 20, 15}));
+  const std::string file = fleet::ProfileJson(saved);
+  EXPECT_EQ(file.rfind("{\n  \"format\": \"artnet-setup profile\",\n  \"version\": 2,\n", 0), 0u)
+      << file;
+  const auto read = fleet::ReadProfile(file);
+  ASSERT_TRUE(read.profile) << read.error.message;
+  EXPECT_EQ(*read.profile, saved);
+
+  // The window back at its start values; B is the controller it works on.
+  panel.CheckBox_DHCP.checked = false;
+  panel.ComboBox_DAT1.setIndex(0);
+  panel.ComboBox_CLK1.setIndex(4);
+  panel.BreakTimeComboBox.setIndex(10);
+  panel.BreakDelayComboBox.setIndex(4);
+  panel.DMX_Refresh_ComboBox.setIndex(0);
+  session.WorkOn(b.pollReply(), b.state().ip);
+  ASSERT_TRUE(b.state().web);
+
+  fleet::Cloning run(*read.profile, b.pollReply());
+  ASSERT_EQ(run.commands(), 5u);
+  EXPECT_TRUE(run.asksDhcpFirst());
+  const std::vector<std::string_view> names{watch::texts::kNodeConfig, watch::texts::kWorkMode,
+                                            watch::texts::kSpiOrder, watch::texts::kDmxTiming,
+                                            watch::texts::kDhcpSet};
+  std::vector<std::uint16_t> opCodes;
+  for (std::size_t step = 0; !run.finished(); ++step) {
+    EXPECT_EQ(run.commandName(step), names[step]);
+    run.sendNext(session);
+    for (const testing_support::SentDatagram& sent : port.sent) {
+      opCodes.push_back(artnet::ReadOpCode(sent.bytes).value_or(0));
+      for (const sim::Outgoing& answer : b.receive(sent.bytes, kPc, now))
+        session.DispatchDatagram(static_cast<int>(answer.bytes.size()), b.state().ip.text(), 6454,
+                                 answer.bytes);
+    }
+    port.sent.clear();
+    WaitForRestart();
+  }
+  EXPECT_EQ(opCodes, (std::vector<std::uint16_t>{artnet::OpDhcpQuery, artnet::OpNodeConfig,
+                                                 artnet::OpWorkMode, artnet::OpSpiOrder,
+                                                 artnet::OpDmxTiming, artnet::OpDhcpSet}));
+  Profile shown = *read.profile;
+  shown.unreported.reset();
+  EXPECT_EQ(SettingsOf(fleet::ProfileOf(b.pollReply(), false)), SettingsOf(shown));
+  const sim::ControllerState& held = b.state();
+  EXPECT_EQ((fleet::UnreportedSettings{held.dhcp, held.spiDat1, held.spiClk1, held.breakTime,
+                                       held.breakDelay, held.dmxRefreshHz}),
+            *saved.unreported);
+  EXPECT_TRUE(held.web);
 }
 
 }  // namespace

@@ -65,6 +65,30 @@ std::string File(const std::vector<Edit>& edits) {
   return text.append("}");
 }
 
+// The good file in the second format, which adds the settings no reply shows, with `edits`.
+std::string SecondFormat(std::vector<Edit> edits = {}) {
+  std::vector<Edit> all{{"version", "2"},      {"dhcp", "true"},     {"spiData", "1"},
+                        {"spiClock", "255"},   {"breakTime", "120"}, {"breakDelay", "1"},
+                        {"dmxRefreshHz", "15"}};
+  all.insert(all.end(), edits.begin(), edits.end());
+  return File(all);
+}
+
+// A file of the first format still loads: it has no unreported settings, and any it names
+// are not its own and are left alone. The second format must have them all.
+TEST(ProfileFileTest, BothFormatsLoadTheSecondWithTheUnreportedSettings) {
+  const auto first = ReadProfile(File({{"dhcp", "true"}}));
+  ASSERT_TRUE(first.profile) << first.error.message;
+  EXPECT_FALSE(first.profile->unreported);
+
+  const auto second = ReadProfile(SecondFormat());
+  ASSERT_TRUE(second.profile) << second.error.message;
+  EXPECT_EQ(second.profile->unreported, (fleet::UnreportedSettings{true, 1, 255, 120, 1, 15}));
+  Profile firstWithThem = *first.profile;
+  firstWithThem.unreported = second.profile->unreported;
+  EXPECT_EQ(*second.profile, firstWithThem);
+}
+
 TEST(ProfileFileTest, TheGoodFileGivesItsSettings) {
   const auto read = ReadProfile(File({}));
   ASSERT_TRUE(read.profile) << read.error.message;
@@ -81,7 +105,8 @@ TEST(ProfileFileTest, TheGoodFileGivesItsSettings) {
                          std::nullopt,
                          "00012345",
                          "",
-                         ""};
+                         "",
+                         std::nullopt};
   EXPECT_EQ(*read.profile, expected);
 }
 
@@ -130,8 +155,22 @@ TEST(ProfileFileTest, AFileThatCannotBeSentIsRefusedWithItsFieldNamed) {
       {"no version", File({{"version", std::nullopt}}), "version", "配置文件缺少版本号“version”"},
       {"version as text", File({{"version", R"("1")"}}), "version",
        "配置文件的版本号“version”应为整数"},
-      {"unknown version", File({{"version", "2"}}), "version",
-       "配置文件的版本 2 无法读取，本软件只能读取版本 1"},
+      {"unknown version", File({{"version", "3"}}), "version",
+       "配置文件的版本 3 无法读取，本软件只能读取版本 1 和 2"},
+      {"version 0", File({{"version", "0"}}), "version",
+       "配置文件的版本 0 无法读取，本软件只能读取版本 1 和 2"},
+      {"second format without its settings", File({{"version", "2"}}), "dhcp",
+       "配置文件缺少“dhcp”（DHCP开关）"},
+      {"DHCP as a number", SecondFormat({{"dhcp", "1"}}), "dhcp",
+       "“dhcp”（DHCP开关）应为 true 或 false"},
+      {"SPI output beyond the list", SecondFormat({{"spiClock", "256"}}), "spiClock",
+       "“spiClock”（SPI端口CLK/DAT2）为 256，超出范围 0--255"},
+      {"break time below the list", SecondFormat({{"breakTime", "29"}}), "breakTime",
+       "“breakTime”（DMX Break时间(BreakT)）为 29，超出范围 30--120"},
+      {"break delay above the list", SecondFormat({{"breakDelay", "21"}}), "breakDelay",
+       "“breakDelay”（DMX MAB时间(BL)）为 21，超出范围 1--20"},
+      {"DMX refresh not in the list", SecondFormat({{"dmxRefreshHz", "36"}}), "dmxRefreshHz",
+       "“dmxRefreshHz”（DMX刷新率）为 36，刷新率只能是 44、43、42、41、40、35、33、30、25、20、15"},
       {"missing field", File({{"longName", std::nullopt}}), "longName",
        "配置文件缺少“longName”（长名称）"},
       {"number as text", File({{"net", R"("5")"}}), "net", "“net”（Net）应为整数"},
@@ -231,6 +270,11 @@ TEST(ProfileFileTest, ChangesListWhatLoadingWouldChangeOnTheController) {
        },
        {{"IP地址", "192.168.1.100", "2.0.0.50"},
         {"子网掩码", "255.255.255.0（按地址推定）", "255.0.0.0"}}},
+      {"the settings no reply shows, always, what the controller holds being unknown",
+       [](Profile& p) { p.unreported = fleet::UnreportedSettings{}; },
+       {{"DAT1/CLK1排序", "未知（控制器不报告）", "0 / 4"},
+        {"Break/MAB时间与DMX刷新率", "未知（控制器不报告）", "40 / 5 / 44Hz"},
+        {"DHCP开关", "未知（控制器不报告）", "关"}}},
   };
   for (const bool withIp : {false, true}) {
     for (const ChangeCase& c : cases) {

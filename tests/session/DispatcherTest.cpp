@@ -73,6 +73,21 @@ TEST_F(DispatcherTest, CounterCountsOnlyWhileIdentifiedAndWrapsAtAMillion) {
   EXPECT_EQ(session.panel.Label2.text, "0");
 }
 
+// The monitor's counter: DMX from a console, and a controller's replies that each arrive
+// after the link fell back to searching, are Art-Net received all the same.
+TEST_F(DispatcherTest, EveryValidDatagramIsCountedForTheMonitorIdentifiedOrNot) {
+  Receive(ArtNet(0x1234));
+  Receive(ArtNet(artnet::OpDmx));
+  Receive(ControllerReply{}.bytes());
+  EXPECT_EQ(session.state.artNetReceived, 3);
+  EXPECT_EQ(session.state.rxPacketCount, 0);
+  Receive(Hex("00 01 02 03 04 05 06 07 08 09 0A"));  // not Art-Net
+  EXPECT_EQ(session.state.artNetReceived, 3);
+  session.state.artNetReceived = 999999;
+  Receive(ArtNet(0x1234));
+  EXPECT_EQ(session.state.artNetReceived, 0);
+}
+
 TEST_F(DispatcherTest, DhcpStatusReplySetsTheTwoBoxes) {
   struct Case {
     std::uint16_t opCode;

@@ -222,7 +222,9 @@ TEST_F(ConsoleWindowTest, UniverseChoiceFollowsIntoTheMonitorAndTheFrames) {
                           session.universeStore.universe(5).end(),
                           [](std::uint8_t level) { return level == 255; }));
   EXPECT_EQ(Level(0, 1), 0);
-  EXPECT_EQ(InConsole<QLabel>(QStringLiteral("DisVal1"))->text(), QStringLiteral("0"));
+  // The faders and their labels show what goes out.
+  EXPECT_EQ(InConsole<QScrollBar>(QStringLiteral("ScrollBar1"))->value(), 0);
+  EXPECT_EQ(InConsole<QLabel>(QStringLiteral("DisVal1"))->text(), QStringLiteral("255"));
 
   port.sent.clear();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !SentDmx().empty(); }, 1000));
@@ -234,6 +236,8 @@ TEST_F(ConsoleWindowTest, UniverseChoiceFollowsIntoTheMonitorAndTheFrames) {
 
   InConsole<QPushButton>(QStringLiteral("Button2"))->click();
   EXPECT_EQ(Level(5, 512), 0);
+  EXPECT_EQ(InConsole<QScrollBar>(QStringLiteral("ScrollBar16"))->value(), 255);
+  EXPECT_EQ(InConsole<QLabel>(QStringLiteral("DisVal16"))->text(), QStringLiteral("0"));
 }
 
 TEST_F(ConsoleWindowTest, TheCloseBoxStopsTheFramesAndReleasesTheButton) {
@@ -297,6 +301,8 @@ TEST_F(ConsoleWindowTest, Screenshot) {
     InConsole<QScrollBar>(QStringLiteral("ScrollBar%1").arg(n))->setValue(255 - n * 15);
   }
   SaveScreenshot(consoleWindow, "console-window.png");
+  InConsole<QPushButton>(QStringLiteral("Button1"))->click();
+  SaveScreenshot(consoleWindow, "console-window-all-255.png");
 }
 
 }  // namespace

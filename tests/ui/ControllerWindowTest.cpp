@@ -20,6 +20,9 @@ namespace {
 using namespace testing_support;
 using namespace std::chrono_literals;
 
+// What the main window's controls hold of the settings no reply shows.
+const fleet::UnreportedSettings kWindowsUnreported{true, 1, 2, 100, 10, 30};
+
 ControllerReply Box(const std::string& serial, const std::string& name) {
   ControllerReply reply;
   reply.serialDigits = serial;
@@ -69,7 +72,8 @@ class ControllerWindowTest : public WatchTest {
        [this](const watch::ControllerRow& row) { targeted.push_back(row.identity.serial); },
        [this](const fleet::Profile& profile, const watch::ControllerRow& row) {
          cloned.push_back(profile.shortName + " > " + row.identity.serial);
-       }}};
+       },
+       [] { return kWindowsUnreported; }}};
   QTemporaryDir folder;
   QString path = folder.filePath(QStringLiteral("profile.json"));
   std::vector<QString> questions;
@@ -127,18 +131,55 @@ TEST_F(ControllerWindowTest, ProfilesAreSavedLoadedAndRefusedWithTheirMessage) {
   Choose(1);
   Click("LoadProfile");
   ASSERT_EQ(questions.size(), 1u);
-  EXPECT_TRUE(questions[0].startsWith(QStringLiteral(
-      "载入后控制器 SN 00000002 “Centre” 的这些设置会改变：\n短名称：“Centre” → “Left”\n")))
+  EXPECT_TRUE(questions[0].startsWith(
+      QStringLiteral("载入后控制器 SN:2 “Centre” 的这些设置会改变：\n短名称：“Centre” → “Left”\n")))
       << questions[0].toStdString();
   EXPECT_EQ(cloned, std::vector<std::string>{"Left > 00000002"});
 
   told.clear();
-  WriteFile(R"({"format": "artnet-setup profile", "version": 2})");
+  WriteFile(R"({"format": "artnet-setup profile", "version": 3})");
   Click("LoadProfile");
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0], QStringLiteral("无法载入 ") + path +
-                         QStringLiteral("：配置文件的版本 2 无法读取，本软件只能读取版本 1"));
+                         QStringLiteral("：配置文件的版本 3 无法读取，本软件只能读取版本 1 和 2"));
   EXPECT_EQ(cloned.size(), 1u);
+}
+
+// The profile keeps what the main window holds of the settings no reply shows; a name
+// given without an extension gets ".json", so that the load dialog's filter shows the file;
+// the question says that the controller becomes the manual target.
+TEST_F(ControllerWindowTest, ASavedProfileIsFoundAgainAndKeepsTheWindowsSettings) {
+  struct Case {
+    const char* given;
+    const char* written;
+  };
+  for (const Case& c : {Case{"rig", "rig.json"}, Case{"rig.json", "rig.json"},
+                        Case{"rig.profile", "rig.profile"}}) {
+    SCOPED_TRACE(c.given);
+    path = folder.filePath(QString::fromLatin1(c.given));
+    const QString written = folder.filePath(QString::fromLatin1(c.written));
+    told.clear();
+    Choose(0);
+    Click("SaveProfile");
+    EXPECT_EQ(told, std::vector<QString>{QStringLiteral("已保存：") + written});
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto read = fleet::ReadProfile(file.readAll().toStdString());
+    ASSERT_TRUE(read.profile) << read.error.message;
+    EXPECT_EQ(read.profile->unreported, kWindowsUnreported);
+    QFile::remove(written);
+  }
+
+  path = folder.filePath(QStringLiteral("rig.json"));
+  Choose(0);
+  Click("SaveProfile");
+  questions.clear();
+  Choose(1);
+  Click("LoadProfile");
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_TRUE(questions[0].contains(
+      QStringLiteral("载入时控制器 SN:2 “Centre” 将设为手动目标（勾选“手动指定IP操作”）")))
+      << questions[0].toStdString();
 }
 
 // Something that fails while a profile is being loaded is told, with the file, and goes

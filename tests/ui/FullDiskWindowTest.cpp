@@ -64,7 +64,8 @@ TEST_F(FullDiskWindows, NothingIsSavedAndTheOperatorIsToldWhy) {
 
   std::vector<std::string> told;
   ui::ControllerWindow list(watch, {[] {}, [](const watch::ControllerRow&) {},
-                                    [](const fleet::Profile&, const watch::ControllerRow&) {}});
+                                    [](const fleet::Profile&, const watch::ControllerRow&) {},
+                                    [] { return fleet::UnreportedSettings{}; }});
   list.setDialogs(
       {[&](QWidget&) { return Named(profile); }, [](QWidget&) { return QString(); },
        [](QWidget&, const QString&) { return false; },

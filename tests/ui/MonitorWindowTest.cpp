@@ -122,7 +122,7 @@ TEST_F(MonitorWindowTest, ShowsTheChosenUniverseAndTheCounterAtTheNextTick) {
   session.universeStore.universe(0)[0] = 17;
   session.universeStore.universe(0)[511] = 255;
   session.universeStore.universe(7)[32] = 128;
-  session.state.rxPacketCount = 4711;
+  session.state.artNetReceived = 4711;
   Open();
   EXPECT_TRUE(RefreshTimer().isActive());
   ASSERT_TRUE(ShowsSoon(1, QStringLiteral("17")));
@@ -166,7 +166,7 @@ TEST_F(MonitorWindowTest, ClosingHidesTheWindowAndStopsTheRefreshUntilOpenedAgai
   EXPECT_FALSE(RefreshTimer().isActive());
 
   session.universeStore.universe(0)[0] = 42;
-  session.state.rxPacketCount = 9;
+  session.state.artNetReceived = 9;
   QTest::qWait(100);
   EXPECT_EQ(Shown(1), QStringLiteral("0"));
   EXPECT_EQ(Find<QLabel>("Label2")->text(), QStringLiteral("0"));
@@ -181,7 +181,7 @@ TEST_F(MonitorWindowTest, ClosingHidesTheWindowAndStopsTheRefreshUntilOpenedAgai
 TEST_F(MonitorWindowTest, Screenshot) {
   for (std::size_t channel = 0; channel < 512; ++channel)
     session.universeStore.universe(0)[channel] = static_cast<std::uint8_t>(255 - channel % 256);
-  session.state.rxPacketCount = 1234567;
+  session.state.artNetReceived = 1234567;
   Open();
   ASSERT_TRUE(ShowsSoon(512, QStringLiteral("0")));
   SaveScreenshot(monitorWindow, "monitor-window.png");

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "ui/Colours.h"
 #include "ui/Devovuza.h"
 #include "ui/RecordStrip.h"
 #include "ui/RecordWindow.h"
@@ -54,15 +55,14 @@ TEST_F(RecordWindowTest, ShowsEveryLineInOrderAndAddsOnlyNewOnes) {
   ui::RecordWindow window(watch);
   window.render();
   auto* lines = Find<QPlainTextEdit>(window, "RecordLines");
-  EXPECT_EQ(
-      lines->toPlainText(),
-      QString::fromUtf8("2026-12-12 14:30:45  网络  出现：SN 00012345 “Q-340 Stage Left” "
-                        "(192.168.1.100)\n"
-                        "2026-12-12 14:30:45  命令  更改控制模式 → 192.168.1.100 (控制器 SN "
-                        "00012345 “Q-340 Stage Left”)：工作模式 “1_Node 节点模式”、像素芯片 "
-                        "“4_WS2812/13/15/18_1360高速”、刷新率 44 Hz\n"
-                        "2026-12-12 14:30:45  命令  更改SPI端口排序 → 192.168.1.100 (控制器 SN "
-                        "00012345 “Q-340 Stage Left”)：DAT1 0、CLK/DAT2 4"));
+  EXPECT_EQ(lines->toPlainText(),
+            QString::fromUtf8("2026-12-12 14:30:45  网络  出现：SN:12345 “Q-340 Stage Left” "
+                              "(192.168.1.100)\n"
+                              "2026-12-12 14:30:45  命令  更改控制模式 → 192.168.1.100 (控制器 "
+                              "SN:12345 “Q-340 Stage Left”)：工作模式 “1_Node 节点模式”、像素芯片 "
+                              "“4_WS2812/13/15/18_1360高速”、刷新率 44 Hz\n"
+                              "2026-12-12 14:30:45  命令  更改SPI端口排序 → 192.168.1.100 (控制器 "
+                              "SN:12345 “Q-340 Stage Left”)：DAT1 0、CLK/DAT2 4"));
   Wait(2s);
   session.SendArtPoll();
   Wait(13s);
@@ -116,11 +116,13 @@ TEST_F(RecordWindowTest, TheStripShowsTheLatestLineAndTheFirstFinding) {
       watch, [&] { ++opened; }, [&] { ++listed; }, [] {});
   strip.render();
   EXPECT_EQ(Find<QLabel>(strip, "LatestRecordLine")->text(),
-            QString::fromUtf8("14:30:45  命令  更改SPI端口排序 → 192.168.1.100 (控制器 SN 00012345 "
+            QString::fromUtf8("14:30:45  命令  更改SPI端口排序 → 192.168.1.100 (控制器 SN:12345 "
                               "“Q-340 Stage Left”)：DAT1 0、CLK/DAT2 4"));
   auto* finding = Find<QLabel>(strip, "DoctorFinding");
   EXPECT_EQ(finding->text(), QString::fromUtf8("未发现网络设置问题"));
   EXPECT_FALSE(finding->isEnabled());
+  // Nothing to act on is not written in the findings' red.
+  EXPECT_NE(finding->palette().color(QPalette::Disabled, QPalette::WindowText), ui::kFindingColour);
 
   watch.tick(16 * 1024);
   ControllerReply other;
@@ -133,6 +135,7 @@ TEST_F(RecordWindowTest, TheStripShowsTheLatestLineAndTheFirstFinding) {
                 "诊断  控制器 2.0.0.100 不在所选网卡 192.168.1.88 的网段：请在网卡列表中选择 "
                 "2.0.0.88（另有 2 项，见操作记录）"));
   EXPECT_TRUE(finding->isEnabled());
+  EXPECT_EQ(finding->palette().color(QPalette::Active, QPalette::WindowText), ui::kFindingColour);
 
   Find<QPushButton>(strip, "OpenRecord")->click();
   EXPECT_EQ(opened, 1);
@@ -163,7 +166,7 @@ TEST_F(RecordWindowTest, TheStripOffersTheNewAddressOfAMovedControllerAsTheTarge
   EXPECT_FALSE(offer->isHidden());
   EXPECT_EQ(offer->text(), QString::fromUtf8("以 192.168.1.120 为目标"));
   EXPECT_EQ(Lines("核对").back(),
-            "更改目标IP (SN 00012345 “Q-340 Stage Left”)：已生效：控制器已在 192.168.1.120 回复；"
+            "更改目标IP (SN:12345 “Q-340 Stage Left”)：已生效：控制器已在 192.168.1.120 回复；"
             "已发送，回复中不含此项，无法核对：子网掩码");
   // Nothing changes the target unasked: the commands still go to the old address.
   EXPECT_EQ(session.state.subnetTargetText, "192.168.1.100");

@@ -4,6 +4,7 @@
 #include "artnet/ArtNetHeader.h"
 #include "text/Gbk.h"
 #include "watch/ControllerColumns.h"
+#include "watch/ControllerIdentity.h"
 #include "watch/ControllerTargeting.h"
 
 namespace {
@@ -53,8 +54,7 @@ class ControllerListTest : public WatchTest {
 
 TEST_F(ControllerListTest, OneRowPerControllerBySerialKeptUpToDate) {
   RigAnswers();
-  EXPECT_EQ(Column(watch::Column::Serial),
-            (std::vector<std::string>{"00000001", "00000002", "00000003"}));
+  EXPECT_EQ(Column(watch::Column::Serial), (std::vector<std::string>{"SN:1", "SN:2", "SN:3"}));
   EXPECT_EQ(Column(watch::Column::ShortName),
             (std::vector<std::string>{"Left", "Centre", "Right"}));
 
@@ -78,6 +78,21 @@ TEST_F(ControllerListTest, OneRowPerControllerBySerialKeptUpToDate) {
   EXPECT_EQ(Column(watch::Column::Serial).back(), "—");
 }
 
+// The list, the record, the strip and the findings show a serial as the main window's
+// identity line does.
+TEST(SerialShown, AsTheMainWindowShowsIt) {
+  struct Case {
+    const char* digits;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"00012345", "SN:12345"}, Case{"12345678", "SN:12345678"},
+                        Case{"00000000", "SN:0"}, Case{"00000010", "SN:10"}}) {
+    EXPECT_EQ(watch::SerialShown(c.digits), c.shown) << c.digits;
+  }
+  EXPECT_EQ((watch::ControllerIdentity{"00012345", "192.168.1.100", "Q-340"}.shown()),
+            "SN:12345 “Q-340”");
+}
+
 TEST_F(ControllerListTest, EveryColumnShowsWhatTheReplyCarries) {
   ControllerReply reply = Box("00012345", *text::Utf8ToGbk("舞台"), {192, 168, 1, 100});
   reply.longName = "Stage left";
@@ -91,7 +106,7 @@ TEST_F(ControllerListTest, EveryColumnShowsWhatTheReplyCarries) {
   reply.numPortsLo = 2;
   Receive(reply.bytes());
   const std::vector<std::string> expected{
-      "00012345", "192.168.1.100", "",    "舞台", "Stage left", "2_Server服务器模式",
+      "SN:12345", "192.168.1.100", "",    "舞台", "Stage left", "2_Server服务器模式",
       "5 / 40Hz", "3 / 2",         "4,5", "8,9",  "4.36",       "2022-07",
       "2",        "14:30:45"};
   for (int column = 0; column < watch::kColumnCount; ++column) {
@@ -186,7 +201,7 @@ TEST_F(ControllerListTest, ABroadcastCommandToSeveralControllersIsAskedFirst) {
         << question.asked[0];
   }
   EXPECT_EQ(Lines("命令").back(),
-            "更改目标IP → 192.168.1.255 (控制器 SN 00000001 “Left”)：IP地址 192.168.1.100、"
+            "更改目标IP → 192.168.1.255 (控制器 SN:1 “Left”)：IP地址 192.168.1.100、"
             "子网掩码 255.255.255.0 未发送：操作员没有同意发给 2 台控制器");
   EXPECT_NE(session.state.linkState, session::LinkState::CommandSent);
 

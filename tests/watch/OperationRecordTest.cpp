@@ -10,7 +10,7 @@ namespace {
 using namespace testing_support;
 using namespace std::chrono_literals;
 
-constexpr const char* kShownController = "SN 00012345 “Q-340 Stage Left”";
+constexpr const char* kShownController = "SN:12345 “Q-340 Stage Left”";
 // The work mode command's values once the form holds the controller's reply.
 constexpr const char* kWorkModeValues =
     "：工作模式 “1_Node 节点模式”、像素芯片 “4_WS2812/13/15/18_1360高速”、刷新率 44 Hz";
@@ -112,7 +112,7 @@ TEST_F(OperationRecordTest, TheControllerThatAnswersIsTheOneChecked) {
   session.Mode_keyClick();
   Wait(3s);
   Receive(Reply("Left", "00000001"), "192.168.1.101");
-  EXPECT_EQ(Lines("核对"), std::vector<std::string>{"更改控制模式：SN 00000001 “Left” 已生效"});
+  EXPECT_EQ(Lines("核对"), std::vector<std::string>{"更改控制模式：SN:1 “Left” 已生效"});
 
   session.panel.ComboBox_WorkStyle.setIndex(1);
   session.Mode_keyClick();
@@ -120,8 +120,7 @@ TEST_F(OperationRecordTest, TheControllerThatAnswersIsTheOneChecked) {
   Receive(Reply("Right", "00000002"), "192.168.1.102");
   EXPECT_EQ(Lines("核对").size(), 1u);
   Receive(Reply("Left", "00000001"), "192.168.1.101");
-  EXPECT_EQ(Lines("核对").back(),
-            "更改控制模式 (SN 00000001 “Left”)：未生效，工作模式 应为1，实为0");
+  EXPECT_EQ(Lines("核对").back(), "更改控制模式 (SN:1 “Left”)：未生效，工作模式 应为1，实为0");
 }
 
 // Each command's line says what it set, by name and value as the window shows them: the
@@ -210,12 +209,12 @@ TEST_F(OperationRecordTest, TheRecordFollowsTheOperatorAndTheNetwork) {
   std::vector<std::string> lines;
   for (const watch::RecordLine& line : watch.record().lines())
     if (line.kind != "诊断") lines.push_back(line.kind + " " + line.text);
-  const std::string left = "SN 00000001 “Left” (192.168.1.101)";
+  const std::string left = "SN:1 “Left” (192.168.1.101)";
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "网络 选择网卡 192.168.1.88",
                        "操作 读取未执行：没有找到控制器",
                        "网络 出现：" + left,
-                       "操作 读取 ← 控制器 SN 00000001 “Left”",
+                       "操作 读取 ← 控制器 SN:1 “Left”",
                        "操作 RGB变换测试 开始",
                        "操作 推杆介面 开始",
                        "操作 RGB变换测试 停止",
@@ -315,18 +314,16 @@ TEST_F(PortHeldTest, TheFindingStaysAfterTheStartUpMessage) {
 
 TEST(RecordFiles, TextAndCsvKeepEveryLineWhole) {
   const std::vector<watch::RecordLine> lines{
-      {{2026, 12, 12, 9, 5, 7},
-       "命令",
-       "更改.端口/名称 → 192.168.1.255 (控制器 SN 00012345 “A,B”)"},
+      {{2026, 12, 12, 9, 5, 7}, "命令", "更改.端口/名称 → 192.168.1.255 (控制器 SN:12345 “A,B”)"},
       {{2026, 12, 12, 9, 5, 10}, "核对", "短名称 应为“say \"hi\"”"}};
   EXPECT_EQ(watch::RecordAsText(lines),
-            "2026-12-12 09:05:07  命令  更改.端口/名称 → 192.168.1.255 (控制器 SN 00012345 “A,B”)\n"
+            "2026-12-12 09:05:07  命令  更改.端口/名称 → 192.168.1.255 (控制器 SN:12345 “A,B”)\n"
             "2026-12-12 09:05:10  核对  短名称 应为“say \"hi\"”\n");
   EXPECT_EQ(
       watch::RecordAsCsv(lines),
       "\xEF\xBB\xBF"
       "时间,类别,内容\r\n"
-      "2026-12-12 09:05:07,命令,\"更改.端口/名称 → 192.168.1.255 (控制器 SN 00012345 “A,B”)\"\r\n"
+      "2026-12-12 09:05:07,命令,\"更改.端口/名称 → 192.168.1.255 (控制器 SN:12345 “A,B”)\"\r\n"
       "2026-12-12 09:05:10,核对,\"短名称 应为“say \"\"hi\"\"”\"\r\n");
 }
 

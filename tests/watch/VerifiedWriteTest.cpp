@@ -8,7 +8,7 @@ using namespace testing_support;
 using namespace std::chrono_literals;
 using session::MainSession;
 
-constexpr const char* kShown = " (SN 00012345 “Q-340 Stage Left”)：";
+constexpr const char* kShown = " (SN:12345 “Q-340 Stage Left”)：";
 
 // One command that makes the controller restart: how the operator sends it, the reply
 // that shows it took, and (where the reply can show it) a reply with one setting left

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "session/Operator.h"
+
+namespace fleet {
+
+// Stands between the session and the person at the PC. A clone runs the window's own
+// commands, and each tells the operator that it was sent: a box per command would wait for
+// OK once per command. While a clone's command runs, its messages are kept for the clone's
+// progress instead; at any other time they go on to the person as they are.
+class CloneOperator final : public session::Operator {
+ public:
+  explicit CloneOperator(session::Operator& person) : person_(person) {}
+
+  void tell(std::string_view text, std::string_view caption) override;
+  // Runs `command` with the messages it gives kept, and returns their texts. A command that
+  // throws leaves the messages going to the person again.
+  std::vector<std::string> keeping(const std::function<void()>& command);
+
+ private:
+  session::Operator& person_;
+  bool keeping_ = false;
+  std::vector<std::string> kept_;
+};
+
+}  // namespace fleet
