@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include "FakeProgram.h"
 #include "artnet/ArtNetHeader.h"
 #include "artnet/ConfigPacket.h"
+#include "dmx/Texts.h"
 #include "session/Texts.h"
 #include "support/ControllerReply.h"
 #include "support/Screenshot.h"
@@ -627,5 +629,90 @@ INSTANTIATE_TEST_SUITE_P(Controls, MainWindowEventTest,
                          [](const ::testing::TestParamInfo<std::size_t>& row) {
                            return std::string(EventCases()[row.param].control);
                          });
+
+// The ways an operator turns one of the two DMX test buttons: the mouse, the keyboard, and
+// an assistive tool through the accessibility interface, as a screen reader drives it: a
+// toggle button offers only its "toggle" action, which turns the button without a click.
+enum class Turn { Click, SpaceKey, AccessibleToggle };
+
+class DmxToggleTest : public MainWindowTest, public ::testing::WithParamInterface<Turn> {
+ public:
+  void TurnButton(const char* name) {
+    auto* button = Find<QPushButton>(name);
+    switch (GetParam()) {
+      case Turn::Click:
+        button->click();
+        break;
+      case Turn::SpaceKey:
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        break;
+      case Turn::AccessibleToggle: {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(accessible, nullptr);
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        const QStringList names = actions->actionNames();
+        ASSERT_TRUE(names.contains(QAccessibleActionInterface::toggleAction()));
+        ASSERT_FALSE(names.contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+      }
+    }
+  }
+
+  bool Down(const char* name) { return Find<QPushButton>(name)->isChecked(); }
+};
+
+TEST_P(DmxToggleTest, TheRgbTestStartsAndStops) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  TurnButton("SpeedButton_RGB");
+  EXPECT_TRUE(Down("SpeedButton_RGB"));
+  EXPECT_TRUE(tools.mainPanel.SpeedButton_RGB.down);
+  EXPECT_TRUE(tools.mainPanel.Timer2.enabled);
+  EXPECT_EQ(Find<QPushButton>("SpeedButton_RGB")->text(), QStringLiteral("R-G-B测试中..."));
+  TurnButton("SpeedButton_RGB");
+  EXPECT_FALSE(Down("SpeedButton_RGB"));
+  EXPECT_FALSE(tools.mainPanel.Timer2.enabled);
+  EXPECT_EQ(Find<QPushButton>("SpeedButton_RGB")->text(), QStringLiteral("RGB变换测试"));
+  EXPECT_TRUE(person.messages.empty());
+}
+
+TEST_P(DmxToggleTest, TheConsoleOpensAndCloses) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  TurnButton("SpeedBut_Scr");
+  EXPECT_TRUE(Down("SpeedBut_Scr"));
+  EXPECT_TRUE(tools.mainPanel.Timer3.enabled);
+  EXPECT_TRUE(tools.console.panel.window.visible);
+  TurnButton("SpeedBut_Scr");
+  EXPECT_FALSE(Down("SpeedBut_Scr"));
+  EXPECT_FALSE(tools.mainPanel.Timer3.enabled);
+  EXPECT_FALSE(tools.console.panel.window.visible);
+}
+
+// The console refuses while the RGB test runs and puts its button up again: the button
+// shows the refusal, and showing it turns nothing a second time.
+TEST_P(DmxToggleTest, TheConsoleRefusedWhileTheRgbTestRunsShowsItsButtonUp) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  TurnButton("SpeedButton_RGB");
+  TurnButton("SpeedBut_Scr");
+  EXPECT_EQ(person.messages, std::vector<Message>{Hint(dmx::texts::kRgbTestStillOn)});
+  EXPECT_FALSE(Down("SpeedBut_Scr"));
+  EXPECT_FALSE(Down("SpeedButton_RGB"));
+  EXPECT_FALSE(tools.mainPanel.Timer3.enabled);
+  EXPECT_TRUE(tools.mainPanel.Timer2.enabled);
+}
+
+std::string TurnName(const ::testing::TestParamInfo<Turn>& turn) {
+  const char* const names[] = {"Click", "SpaceKey", "AccessibleToggle"};
+  return names[static_cast<int>(turn.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DmxToggleTest,
+                         ::testing::Values(Turn::Click, Turn::SpaceKey, Turn::AccessibleToggle),
+                         TurnName);
 
 }  // namespace
