@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include "ui/AccessibleNames.h"
 #include "ui/Colours.h"
 #include "ui/PlaceInBlanks.h"
 #include "ui/TimerMirror.h"
@@ -71,6 +72,7 @@ TForm1::TForm1(session::MainSession& session, dmx::DmxTools& dmx, Reactions& rea
   ui_->Memo2->setFont(guidance);
 
   placeOctetEdits();
+  NameMainControls(*this);
 
   bindEdits();
   bindCombos();

@@ -58,6 +58,8 @@ RecordWindow::RecordWindow(const watch::SessionWatch& watch)
   saved_->setObjectName(QStringLiteral("SaveResult"));
   saved_->setTextFormat(Qt::PlainText);
   findings_->setFixedHeight(kFindingsHeight);
+  findings_->setAccessibleName(Translated(watch::texts::kCurrentFindings));
+  lines_->setAccessibleName(Translated(watch::texts::kRecordHeading));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(Translated(watch::texts::kCurrentFindings), this));

@@ -282,6 +282,25 @@ TEST_F(MainWindowTest, EveryControlStandsWithItsCaptionStartStateAndColour) {
   check(rows.buttons);
 }
 
+// A screen reader names an edit after the caption the operator reads beside it: the four
+// edits of an address by the part they hold, a port list with its group.
+TEST_F(MainWindowTest, EditsAreNamedAfterTheirCaptions) {
+  const struct {
+    const char* control;
+    const char* name;
+  } kNames[] = {
+      {"IP_InPut", "控制器IP"},
+      {"Hip_0", "请输入IP 1/4"},
+      {"Hip_3", "请输入IP 4/4"},
+      {"MASK_2", "子网掩码 3/4"},
+      {"ComboBox_Out_Port3", "DMX Output(输出口排序) Port 3"},
+      {"ComboBox_SubNetAddress", "Sub-Net Address"},
+      {"Edit_Refresh_Rate", "读出的刷新率 (Hz)"},
+  };
+  for (const auto& row : kNames)
+    EXPECT_EQ(Find(QString::fromLatin1(row.control))->accessibleName().toStdString(), row.name);
+}
+
 TEST_F(MainWindowTest, WindowIsFixedHasNoMaximiseAndTheTitleOfTheProgram) {
   EXPECT_EQ(
       window.windowTitle(),
