@@ -14,6 +14,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/Colours.h"
 #include "ui/PlaceInBlanks.h"
+#include "ui/Shortcuts.h"
 #include "ui/TimerMirror.h"
 #include "ui/Translation.h"
 #include "ui_Devovuza.h"
@@ -73,6 +74,7 @@ TForm1::TForm1(session::MainSession& session, dmx::DmxTools& dmx, Reactions& rea
 
   placeOctetEdits();
   NameMainControls(*this);
+  GiveShortcuts(*this);
 
   bindEdits();
   bindCombos();
@@ -241,6 +243,7 @@ void TForm1::addBelow(QWidget& strip) {
   const int height = strip.minimumHeight();
   strip.setGeometry(0, kClientSize.height(), kClientSize.width(), height);
   setFixedSize(kClientSize.width(), kClientSize.height() + height);
+  GiveShortcuts(strip);
   strip.show();
 }
 

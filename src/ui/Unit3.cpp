@@ -226,6 +226,8 @@ void TForm3::buildFaders(QWidget& box) {
     const dmx::ScrollBarModel& model = console_.panel.ScrollBar[index];
     fader->setRange(model.min, model.max);
     fader->setPageStep(16);
+    // Reached with Tab and moved with the arrow keys, as the operator's other controls.
+    fader->setFocusPolicy(Qt::StrongFocus);
     // The toolkit's own greys: on the window's black the handle would not stand out.
     fader->setPalette(QApplication::palette(fader));
     ScrollBar_[index] = fader;
