@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -442,6 +444,40 @@ TEST_F(MainWindowTest, Screenshots) {
   Click("SetBreakFromButton");
   Click("handIP_CheckBox");
   SaveScreenshot("main-window-advanced.png");
+}
+
+// The window on the screen the tests are given (ARTNET_TEST_SCREEN, QT_SCALE_FACTOR): whole
+// on it, and every control within reach of the scroll bars where the screen is too small.
+TEST_F(MainWindowTest, FitsItsScreenAndScrollsToEveryControl) {
+  QWidget strip;
+  strip.setMinimumHeight(46);
+  window.addBelow(strip);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QRect available = window.screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(window.frameGeometry()))
+      << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " on "
+      << available.width() << "x" << available.height();
+  auto* scroll = Find<QScrollArea>("FormScroll");
+  const QRect view = scroll->viewport()->rect();
+  for (const Control& control : kControls) {
+    QWidget* widget = Find(QString::fromLatin1(control.name));
+    if (!control.visible || widget->width() > view.width() || widget->height() > view.height())
+      continue;
+    const QRect place(widget->mapTo(scroll->widget(), QPoint(0, 0)), widget->size());
+    scroll->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1,
+                          place.height() / 2 + 1);
+    const QRect shown(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
+    EXPECT_TRUE(view.contains(shown)) << control.name;
+  }
+  const qreal scale = window.devicePixelRatio();
+  scroll->ensureWidgetVisible(Find("Read"));
+  SaveScreenshot(QStringLiteral("main-window-%1x%2-scale-%3.png")
+                     .arg(qRound(available.width() * scale))
+                     .arg(qRound(available.height() * scale))
+                     .arg(scale)
+                     .toLatin1()
+                     .constData());
 }
 
 // What the operator does to a control, and how the session shows that its handler ran.

@@ -186,6 +186,11 @@ TEST_F(RecordWindowTest, TheMainWindowGrowsByTheStripAndNothingMoves) {
   EXPECT_EQ(strip.geometry(), QRect(0, before.height(), before.width(), ui::RecordStrip::kHeight));
   for (std::size_t i = 0; i < places.size(); ++i) {
     const QWidget* child = children[static_cast<qsizetype>(i)];
+    // What holds the strip grows with it, where it stands.
+    if (child->isAncestorOf(&strip)) {
+      EXPECT_EQ(child->pos(), places[i].topLeft()) << child->objectName().toStdString();
+      continue;
+    }
     EXPECT_EQ(child->geometry(), places[i]) << child->objectName().toStdString();
   }
 }
