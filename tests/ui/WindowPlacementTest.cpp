@@ -2,6 +2,11 @@
 // do not fit, and the other windows beside it.
 #include <gtest/gtest.h>
 
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include "ui/OpenBeside.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -69,6 +74,29 @@ TEST(PlaceBeside, BesideTheMainWindowWholeOnTheScreenCoveringTheLeast) {
   };
   for (const auto& row : kCases)
     EXPECT_EQ(ui::PlaceBeside(row.available, row.main, row.size), row.place) << row.what;
+}
+
+// A window opens beside the main window the first time, and where the operator left it
+// after that.
+TEST(OpenBeside, FirstBesideTheMainWindowThenWhereTheOperatorLeftIt) {
+  QWidget main;
+  main.resize(600, 400);
+  main.move(100, 100);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  QWidget monitor;
+  monitor.resize(890, 586);
+  ui::OpenBeside(monitor, main);
+  monitor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&monitor));
+  EXPECT_FALSE(monitor.frameGeometry().intersects(main.frameGeometry()));
+  EXPECT_TRUE(main.screen()->availableGeometry().contains(monitor.frameGeometry()));
+  EXPECT_EQ(monitor.frameGeometry().left(), main.frameGeometry().right() + 1);
+
+  monitor.hide();
+  monitor.move(20, 30);
+  monitor.show();
+  EXPECT_EQ(monitor.pos(), QPoint(20, 30));
 }
 
 }  // namespace
