@@ -470,14 +470,6 @@ TEST_F(MainWindowTest, FitsItsScreenAndScrollsToEveryControl) {
     const QRect shown(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
     EXPECT_TRUE(view.contains(shown)) << control.name;
   }
-  const qreal scale = window.devicePixelRatio();
-  scroll->ensureWidgetVisible(Find("Read"));
-  SaveScreenshot(QStringLiteral("main-window-%1x%2-scale-%3.png")
-                     .arg(qRound(available.width() * scale))
-                     .arg(qRound(available.height() * scale))
-                     .arg(scale)
-                     .toLatin1()
-                     .constData());
 }
 
 // What the operator does to a control, and how the session shows that its handler ran.
