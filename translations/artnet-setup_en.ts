@@ -151,6 +151,22 @@
         <source>刷新率:               Hz</source>
         <translation>Refresh:               Hz</translation>
     </message>
+    <message>
+        <source>读出的刷新率 (Hz)</source>
+        <translation>Refresh rate read back (Hz)</translation>
+    </message>
+    <message>
+        <source>控制器信息</source>
+        <translation>Controller identity</translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation>How to use</translation>
+    </message>
+    <message>
+        <source>RGB变换周期 (ms)</source>
+        <translation>RGB change period (ms)</translation>
+    </message>
 </context>
 <context>
     <name>session</name>
@@ -568,6 +584,10 @@
     <message>
         <source>全输出0</source>
         <translation>All to 0</translation>
+    </message>
+    <message>
+        <source>推杆 %1</source>
+        <translation>Fader %1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "app/LiveNetwork.h"
 #include "fleet/Texts.h"
+#include "ui/OpenBeside.h"
 #include "watch/ControllerTargeting.h"
 #include "watch/Language.h"
 #include "watch/TextFill.h"
@@ -75,6 +76,9 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
         });
       });
   Form1_->addBelow(*recordStrip_);
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           Form2_.get(), Form3_.get(), recordWindow_.get(), controllerWindow_.get()})
+    ui::OpenBeside(*window, *Form1_);
   QObject::connect(&watchTimer_, &QTimer::timeout, Form1_.get(), [this] { watchTick(); });
   watchTimer_.start(kWatchPeriod);
 }

@@ -100,6 +100,8 @@ ControllerWindow::ControllerWindow(watch::SessionWatch& watch, Actions actions)
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setWordWrap(false);
+  // The arrow keys move between the cells; Tab goes on to the buttons.
+  table_->setTabKeyNavigation(false);
   table_->horizontalHeader()->setStretchLastSection(true);
   refresh_->setObjectName(QStringLiteral("Refresh"));
   target_->setObjectName(QStringLiteral("Target"));

@@ -8,13 +8,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
 
+#include "ui/AccessibleNames.h"
 #include "ui/Colours.h"
 #include "ui/PlaceInBlanks.h"
+#include "ui/Shortcuts.h"
 #include "ui/TimerMirror.h"
 #include "ui/Translation.h"
+#include "ui/WindowPlacement.h"
 #include "ui_Devovuza.h"
 
 namespace ui {
@@ -22,6 +29,11 @@ namespace {
 
 // The window's inside on the operators' desktop, where its frame makes it 1110 × 719.
 constexpr QSize kClientSize{1094, 680};
+// What a desktop's title bar and borders take around the window, until the window manager
+// has said.
+constexpr QSize kFrameAllowance{8, 36};
+// The smallest the window may be made when it scrolls.
+constexpr QSize kSmallest{320, 240};
 // The grey of the controller address, which the operator reads but never types.
 const QColor kReadOnlyGrey{0xC0, 0xC0, 0xC0};
 // The guidance text: white on the system's hot-light blue, in a 12-pixel CJK font.
@@ -49,16 +61,32 @@ std::vector<Widget*> FindAll(QWidget& window, const Rows& rows) {
 }  // namespace
 
 TForm1::TForm1(session::MainSession& session, dmx::DmxTools& dmx, Reactions& reactions)
-    : session_(session), reactions_(reactions), ui_(std::make_unique<Ui::TForm1>()) {
-  ui_->setupUi(this);
+    : session_(session),
+      reactions_(reactions),
+      ui_(std::make_unique<Ui::TForm1>()),
+      page_(new QWidget),
+      scroll_(new QScrollArea(this)) {
+  setObjectName(QStringLiteral("TForm1"));
+  page_->setObjectName(QStringLiteral("FormPage"));
+  ui_->setupUi(page_);
+  setFont(page_->font());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(kClientSize);
-  setAutoFillBackground(true);
+  page_->setFixedSize(kClientSize);
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
-  setPalette(face);
+  for (QWidget* surface : {static_cast<QWidget*>(this), page_}) {
+    surface->setAutoFillBackground(true);
+    surface->setPalette(face);
+  }
+  scroll_->setObjectName(QStringLiteral("FormScroll"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidget(page_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll_);
+  setFixedSize(kClientSize);
 
   QPalette grey = ui_->IP_InPut->palette();
   grey.setColor(QPalette::Base, kReadOnlyGrey);
@@ -71,6 +99,8 @@ TForm1::TForm1(session::MainSession& session, dmx::DmxTools& dmx, Reactions& rea
   ui_->Memo2->setFont(guidance);
 
   placeOctetEdits();
+  NameMainControls(*this);
+  GiveShortcuts(*this);
 
   bindEdits();
   bindCombos();
@@ -235,19 +265,48 @@ void TForm1::renderRest() {
 }
 
 void TForm1::addBelow(QWidget& strip) {
-  strip.setParent(this);
+  strip.setParent(page_);
   const int height = strip.minimumHeight();
   strip.setGeometry(0, kClientSize.height(), kClientSize.width(), height);
-  setFixedSize(kClientSize.width(), kClientSize.height() + height);
+  page_->setFixedSize(kClientSize.width(), kClientSize.height() + height);
+  GiveShortcuts(strip);
   strip.show();
+  fitToScreen();
+}
+
+void TForm1::fitToScreen() {
+  const QSize contents = page_->size();
+  const QScreen* desktop = screen();
+  if (desktop == nullptr) {
+    setFixedSize(contents);
+    return;
+  }
+  const QSize frame = frameGeometry().size() - size();
+  const QSize room =
+      desktop->availableGeometry().size() - (frame == QSize(0, 0) ? kFrameAllowance : frame);
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+  const QSize fitted = FittedSize(contents, room, bar);
+  if (fitted == contents) {
+    setFixedSize(contents);
+    return;
+  }
+  setMinimumSize(kSmallest.boundedTo(fitted));
+  setMaximumSize(contents + QSize(bar, bar));
+  resize(fitted);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
+  fitToScreen();
   QWidget::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  if (const QScreen* desktop = screen())
-    move(desktop->availableGeometry().center() - rect().center());
+  if (const QScreen* desktop = screen()) {
+    // The frame is centred, so that a window as large as the screen has its title on it.
+    const QRect available = desktop->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+  }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

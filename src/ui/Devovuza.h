@@ -17,6 +17,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace Ui {
 class TForm1;
@@ -28,7 +29,8 @@ namespace ui {
 // logic: each operator event writes the input into the session's MainPanel and runs the
 // session handler that kMainBindings names (the DMX test's controls go to their own
 // handlers through MainDmxControls), and render() shows the models again. Closing it ends the
-// program.
+// program. Its controls keep their places at every scale: on a screen too small for them
+// the window takes what the screen has and scrolls.
 class TForm1 final : public QWidget {
  public:
   TForm1(session::MainSession& session, dmx::DmxTools& dmx, Reactions& reactions);
@@ -43,6 +45,9 @@ class TForm1 final : public QWidget {
   // Puts `strip` under the controls, across the whole width: the window grows by the
   // strip's height and nothing above it moves.
   void addBelow(QWidget& strip);
+  // Sizes the window for the screen it is on: fixed at the size of its controls where they
+  // fit, else as large as the screen allows, scrolling, and resizable up to their size.
+  void fitToScreen();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -62,6 +67,9 @@ class TForm1 final : public QWidget {
   session::MainSession& session_;
   Reactions& reactions_;
   std::unique_ptr<Ui::TForm1> ui_;
+  // The controls at their places, and the view that scrolls them on a small screen.
+  QWidget* page_;
+  QScrollArea* scroll_;
   std::vector<QLineEdit*> edits_;
   std::vector<QComboBox*> combos_;
   // The entries each list shows, so that a render compares texts without converting them.

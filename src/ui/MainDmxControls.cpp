@@ -39,15 +39,17 @@ MainDmxControls::MainDmxControls(QWidget& window, dmx::DmxTools& tools, Reaction
 }
 
 void MainDmxControls::connectControls() {
-  // The buttons' own toggling is replaced by the panel's: it knows the group the two form,
-  // and render() shows its result.
-  QObject::connect(SpeedButton_RGB_, &QPushButton::clicked, SpeedButton_RGB_, [this] {
+  // One path for every way a button is turned: a click, the keyboard, a shortcut, or an
+  // assistive tool's "toggle", which turns the button without clicking it. The panel knows
+  // the group the two form and decides what each turn means; render() then shows its answer
+  // with the buttons' signals blocked, so a button set back by the panel turns nothing again.
+  QObject::connect(SpeedButton_RGB_, &QPushButton::toggled, SpeedButton_RGB_, [this] {
     reactions_.run([&tools = tools_] {
       tools.mainPanel.clickSpeedButton_RGB();
       tools.rgbTest.SpeedButton_RGBClick();
     });
   });
-  QObject::connect(SpeedBut_Scr_, &QPushButton::clicked, SpeedBut_Scr_, [this] {
+  QObject::connect(SpeedBut_Scr_, &QPushButton::toggled, SpeedBut_Scr_, [this] {
     reactions_.run([&tools = tools_] {
       tools.mainPanel.clickSpeedBut_Scr();
       tools.console.rClick();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "files/WholeFile.h"
@@ -37,7 +38,8 @@ QPlainTextEdit* ReadOnlyText(QWidget& parent, const char* name) {
   auto* text = new QPlainTextEdit(&parent);
   text->setObjectName(QString::fromLatin1(name));
   text->setReadOnly(true);
-  text->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Long lines wrap: the time at the start of each line stays in view.
+  text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   return text;
 }
 
@@ -58,6 +60,8 @@ RecordWindow::RecordWindow(const watch::SessionWatch& watch)
   saved_->setObjectName(QStringLiteral("SaveResult"));
   saved_->setTextFormat(Qt::PlainText);
   findings_->setFixedHeight(kFindingsHeight);
+  findings_->setAccessibleName(Translated(watch::texts::kCurrentFindings));
+  lines_->setAccessibleName(Translated(watch::texts::kRecordHeading));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(Translated(watch::texts::kCurrentFindings), this));
@@ -73,10 +77,14 @@ RecordWindow::RecordWindow(const watch::SessionWatch& watch)
 
 void RecordWindow::render() {
   const auto& lines = watch_.record().lines();
+  // The view follows the newest line unless the operator has scrolled back to read.
+  const QScrollBar* down = lines_->verticalScrollBar();
+  const bool following = !isVisible() || down->value() == down->maximum();
   // The record only grows: the lines already shown stay, the new ones are added.
   for (; shownLines_ < lines.size(); ++shownLines_) {
     lines_->appendPlainText(Utf8Text(watch::LineText(lines[shownLines_])));
   }
+  if (following) showNewest();
   const auto& findings = watch_.findings();
   if (rendered_ && findings == shownFindings_) return;
   rendered_ = true;
@@ -90,6 +98,16 @@ void RecordWindow::render() {
   colours.setColor(QPalette::Text,
                    findings.empty() ? palette().color(QPalette::PlaceholderText) : kFindingColour);
   findings_->setPalette(colours);
+}
+
+void RecordWindow::showNewest() {
+  lines_->moveCursor(QTextCursor::End);
+  lines_->ensureCursorVisible();
+}
+
+void RecordWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  showNewest();
 }
 
 void RecordWindow::save() {

@@ -27,8 +27,13 @@ class RecordWindow final : public QWidget {
   void setAskFile(AskFile ask) { askFile_ = std::move(ask); }
   void render();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void save();
+  // Scrolls to the newest line of the record.
+  void showNewest();
 
   const watch::SessionWatch& watch_;
   QPlainTextEdit* findings_;

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include "ui/AccessibleNames.h"
 #include "ui/MonitorGridView.h"
 #include "ui/Translation.h"
 #include "ui/WindowModelView.h"
@@ -29,9 +30,11 @@ TForm2::TForm2(dmx::Monitor& monitor, Reactions& reactions)
   resize(890, 586);
 
   dmx::MonitorPanel& panel = monitor_.panel;
-  MakeLabel(this, "Label_DispUni", Translated("DMX域(端口):"), {12, 12, 80, 20});
+  const QLabel* universe =
+      MakeLabel(this, "Label_DispUni", Translated("DMX域(端口):"), {12, 12, 80, 20});
   ComboBox_DispUni_ = new QComboBox(this);
   ComboBox_DispUni_->setObjectName(QStringLiteral("ComboBox_DispUni"));
+  ComboBox_DispUni_->setAccessibleName(CaptionName(universe->text()));
   ComboBox_DispUni_->setGeometry(95, 10, 90, 24);
   // The 256 entries never change after the monitor's creation.
   QStringList items;

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include "ui/AccessibleNames.h"
 #include "ui/Fonts.h"
 #include "ui/Translation.h"
 #include "ui/WindowModelView.h"
@@ -173,9 +174,11 @@ void TForm3::buildPageAndUniverse(QWidget& box) {
   DisChNowEnd_ = MakeLabel(*page, QStringLiteral("DisChNowEnd"), {}, {68, 42, 38, 20});
 
   MakeOutline(box, QStringLiteral("Shape2"), {734, 14, 124, 96}, Qt::white);
-  MakeLabel(box, QStringLiteral("Label1"), Translated("DMX域:"), {740, 22, 46, 22});
+  const QLabel* universe =
+      MakeLabel(box, QStringLiteral("Label1"), Translated("DMX域:"), {740, 22, 46, 22});
   ComboBox_TxDispUni_ = new QComboBox(&box);
   ComboBox_TxDispUni_->setObjectName(QStringLiteral("ComboBox_TxDispUni"));
+  ComboBox_TxDispUni_->setAccessibleName(CaptionName(universe->text()));
   ComboBox_TxDispUni_->setGeometry(786, 20, 68, 24);
   // The 256 entries never change after the console's creation.
   QStringList items;
@@ -218,10 +221,13 @@ void TForm3::buildFaders(QWidget& box) {
 
     auto* fader = new QScrollBar(Qt::Vertical, &box);
     fader->setObjectName(Numbered("ScrollBar", index));
+    fader->setAccessibleName(Translated("推杆 %1").arg(n));
     fader->setGeometry(centre - 9, 44, 18, kFaderHeight);
     const dmx::ScrollBarModel& model = console_.panel.ScrollBar[index];
     fader->setRange(model.min, model.max);
     fader->setPageStep(16);
+    // Reached with Tab and moved with the arrow keys, as the operator's other controls.
+    fader->setFocusPolicy(Qt::StrongFocus);
     // The toolkit's own greys: on the window's black the handle would not stand out.
     fader->setPalette(QApplication::palette(fader));
     ScrollBar_[index] = fader;

@@ -5,10 +5,13 @@
 #include <QApplication>
 
 #include "netlab/Lab.h"
+#include "support/WindowTestSetting.h"
 
 int main(int argc, char** argv) {
   netlab::EnterLab(argc, argv);
+  // No display is needed, also when the tests are only listed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const testing_support::WindowTestSetting setting;
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

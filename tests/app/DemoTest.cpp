@@ -4,6 +4,7 @@
 // saved into the build folder for a look.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <filesystem>
 
 #include "ProgramDriving.h"
@@ -70,6 +71,26 @@ TEST(Demo, TheDoctorPointsToTheAdapterOfTheControllersNetwork) {
   EXPECT_EQ(FindingWithTheOtherAdapter(technician),
             QStringLiteral("诊断  控制器 192.168.1.100 不在所选网卡 2.0.0.88 的网段："
                            "请在网卡列表中选择 192.168.1.88"));
+}
+
+// The demo on the screen the tests are given (ARTNET_TEST_SCREEN, QT_SCALE_FACTOR), pictured
+// as the operator sees it there: whole on the screen, scrolling where it is too small.
+TEST(Demo, OnTheScreenItIsGiven) {
+  app::SetupProgram program(std::make_unique<app::DemoNetwork>());
+  program.start();
+  OperatorAtWindow technician;
+  ASSERT_TRUE(technician.waitFor(
+      [&] { return technician.text("ShowSN") == QStringLiteral("SN:12345"); }, 3000));
+  QWidget* window = Window("TForm1");
+  const QRect available = window->screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(window->frameGeometry()));
+  const qreal scale = window->devicePixelRatio();
+  SaveScreenshot(*window, QStringLiteral("main-window-%1x%2-scale-%3.png")
+                              .arg(qRound(available.width() * scale))
+                              .arg(qRound(available.height() * scale))
+                              .arg(scale)
+                              .toLatin1()
+                              .constData());
 }
 
 }  // namespace

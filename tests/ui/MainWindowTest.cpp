@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -21,6 +24,7 @@
 #include "FakeProgram.h"
 #include "artnet/ArtNetHeader.h"
 #include "artnet/ConfigPacket.h"
+#include "dmx/Texts.h"
 #include "session/Texts.h"
 #include "support/ControllerReply.h"
 #include "support/Screenshot.h"
@@ -280,6 +284,25 @@ TEST_F(MainWindowTest, EveryControlStandsWithItsCaptionStartStateAndColour) {
   check(rows.buttons);
 }
 
+// A screen reader names an edit after the caption the operator reads beside it: the four
+// edits of an address by the part they hold, a port list with its group.
+TEST_F(MainWindowTest, EditsAreNamedAfterTheirCaptions) {
+  const struct {
+    const char* control;
+    const char* name;
+  } kNames[] = {
+      {"IP_InPut", "控制器IP"},
+      {"Hip_0", "请输入IP 1/4"},
+      {"Hip_3", "请输入IP 4/4"},
+      {"MASK_2", "子网掩码 3/4"},
+      {"ComboBox_Out_Port3", "DMX Output(输出口排序) Port 3"},
+      {"ComboBox_SubNetAddress", "Sub-Net Address"},
+      {"Edit_Refresh_Rate", "读出的刷新率 (Hz)"},
+  };
+  for (const auto& row : kNames)
+    EXPECT_EQ(Find(QString::fromLatin1(row.control))->accessibleName().toStdString(), row.name);
+}
+
 TEST_F(MainWindowTest, WindowIsFixedHasNoMaximiseAndTheTitleOfTheProgram) {
   EXPECT_EQ(
       window.windowTitle(),
@@ -421,6 +444,32 @@ TEST_F(MainWindowTest, Screenshots) {
   Click("SetBreakFromButton");
   Click("handIP_CheckBox");
   SaveScreenshot("main-window-advanced.png");
+}
+
+// The window on the screen the tests are given (ARTNET_TEST_SCREEN, QT_SCALE_FACTOR): whole
+// on it, and every control within reach of the scroll bars where the screen is too small.
+TEST_F(MainWindowTest, FitsItsScreenAndScrollsToEveryControl) {
+  QWidget strip;
+  strip.setMinimumHeight(46);
+  window.addBelow(strip);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QRect available = window.screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(window.frameGeometry()))
+      << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " on "
+      << available.width() << "x" << available.height();
+  auto* scroll = Find<QScrollArea>("FormScroll");
+  const QRect view = scroll->viewport()->rect();
+  for (const Control& control : kControls) {
+    QWidget* widget = Find(QString::fromLatin1(control.name));
+    if (!control.visible || widget->width() > view.width() || widget->height() > view.height())
+      continue;
+    const QRect place(widget->mapTo(scroll->widget(), QPoint(0, 0)), widget->size());
+    scroll->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1,
+                          place.height() / 2 + 1);
+    const QRect shown(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
+    EXPECT_TRUE(view.contains(shown)) << control.name;
+  }
 }
 
 // What the operator does to a control, and how the session shows that its handler ran.
@@ -627,5 +676,90 @@ INSTANTIATE_TEST_SUITE_P(Controls, MainWindowEventTest,
                          [](const ::testing::TestParamInfo<std::size_t>& row) {
                            return std::string(EventCases()[row.param].control);
                          });
+
+// The ways an operator turns one of the two DMX test buttons: the mouse, the keyboard, and
+// an assistive tool through the accessibility interface, as a screen reader drives it: a
+// toggle button offers only its "toggle" action, which turns the button without a click.
+enum class Turn { Click, SpaceKey, AccessibleToggle };
+
+class DmxToggleTest : public MainWindowTest, public ::testing::WithParamInterface<Turn> {
+ public:
+  void TurnButton(const char* name) {
+    auto* button = Find<QPushButton>(name);
+    switch (GetParam()) {
+      case Turn::Click:
+        button->click();
+        break;
+      case Turn::SpaceKey:
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        break;
+      case Turn::AccessibleToggle: {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(accessible, nullptr);
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        const QStringList names = actions->actionNames();
+        ASSERT_TRUE(names.contains(QAccessibleActionInterface::toggleAction()));
+        ASSERT_FALSE(names.contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+      }
+    }
+  }
+
+  bool Down(const char* name) { return Find<QPushButton>(name)->isChecked(); }
+};
+
+TEST_P(DmxToggleTest, TheRgbTestStartsAndStops) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  TurnButton("SpeedButton_RGB");
+  EXPECT_TRUE(Down("SpeedButton_RGB"));
+  EXPECT_TRUE(tools.mainPanel.SpeedButton_RGB.down);
+  EXPECT_TRUE(tools.mainPanel.Timer2.enabled);
+  EXPECT_EQ(Find<QPushButton>("SpeedButton_RGB")->text(), QStringLiteral("R-G-B测试中..."));
+  TurnButton("SpeedButton_RGB");
+  EXPECT_FALSE(Down("SpeedButton_RGB"));
+  EXPECT_FALSE(tools.mainPanel.Timer2.enabled);
+  EXPECT_EQ(Find<QPushButton>("SpeedButton_RGB")->text(), QStringLiteral("RGB变换测试"));
+  EXPECT_TRUE(person.messages.empty());
+}
+
+TEST_P(DmxToggleTest, TheConsoleOpensAndCloses) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  TurnButton("SpeedBut_Scr");
+  EXPECT_TRUE(Down("SpeedBut_Scr"));
+  EXPECT_TRUE(tools.mainPanel.Timer3.enabled);
+  EXPECT_TRUE(tools.console.panel.window.visible);
+  TurnButton("SpeedBut_Scr");
+  EXPECT_FALSE(Down("SpeedBut_Scr"));
+  EXPECT_FALSE(tools.mainPanel.Timer3.enabled);
+  EXPECT_FALSE(tools.console.panel.window.visible);
+}
+
+// The console refuses while the RGB test runs and puts its button up again: the button
+// shows the refusal, and showing it turns nothing a second time.
+TEST_P(DmxToggleTest, TheConsoleRefusedWhileTheRgbTestRunsShowsItsButtonUp) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  TurnButton("SpeedButton_RGB");
+  TurnButton("SpeedBut_Scr");
+  EXPECT_EQ(person.messages, std::vector<Message>{Hint(dmx::texts::kRgbTestStillOn)});
+  EXPECT_FALSE(Down("SpeedBut_Scr"));
+  EXPECT_FALSE(Down("SpeedButton_RGB"));
+  EXPECT_FALSE(tools.mainPanel.Timer3.enabled);
+  EXPECT_TRUE(tools.mainPanel.Timer2.enabled);
+}
+
+std::string TurnName(const ::testing::TestParamInfo<Turn>& turn) {
+  const char* const names[] = {"Click", "SpaceKey", "AccessibleToggle"};
+  return names[static_cast<int>(turn.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DmxToggleTest,
+                         ::testing::Values(Turn::Click, Turn::SpaceKey, Turn::AccessibleToggle),
+                         TurnName);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
@@ -99,6 +101,30 @@ TEST_F(RecordWindowTest, SavesWhereTheOperatorSaysAndOnlyThen) {
 
 // Something that fails while saving is shown where the result goes, and goes no further
 // than the window.
+// The record opens at its first column, its long lines wrapped, its newest line in view, and
+// stays there as lines arrive.
+TEST_F(RecordWindowTest, OpensWithTheTimesAndTheNewestLineInView) {
+  for (int i = 0; i < 60; ++i)
+    watch.note("命令", std::string(300, 'x') + std::to_string(i));
+  ui::RecordWindow window(watch);
+  window.render();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* lines = Find<QPlainTextEdit>(window, "RecordLines");
+  // The lines are scrolled by whole lines: at the end of its range the last one shows.
+  const auto newestInView = [&] {
+    const QScrollBar* down = lines->verticalScrollBar();
+    return down->maximum() > 0 && down->value() == down->maximum();
+  };
+  EXPECT_EQ(lines->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(lines->horizontalScrollBar()->maximum(), 0);
+  EXPECT_TRUE(newestInView());
+  watch.note("命令", "newest");
+  window.render();
+  EXPECT_TRUE(newestInView());
+  EXPECT_TRUE(lines->document()->lastBlock().text().endsWith(QStringLiteral("newest")));
+}
+
 TEST_F(RecordWindowTest, AnErrorWhileSavingIsShownNotThrown) {
   ui::RecordWindow window(watch);
   window.setAskFile([](QWidget&) -> QString { throw std::runtime_error("no memory left"); });
@@ -118,6 +144,9 @@ TEST_F(RecordWindowTest, TheStripShowsTheLatestLineAndTheFirstFinding) {
   EXPECT_EQ(Find<QLabel>(strip, "LatestRecordLine")->text(),
             QString::fromUtf8("14:30:45  命令  更改SPI端口排序 → 192.168.1.100 (控制器 SN:12345 "
                               "“Q-340 Stage Left”)：DAT1 0、CLK/DAT2 4"));
+  // A line longer than the strip is shown whole on hover.
+  EXPECT_EQ(Find<QLabel>(strip, "LatestRecordLine")->toolTip(),
+            Find<QLabel>(strip, "LatestRecordLine")->text());
   auto* finding = Find<QLabel>(strip, "DoctorFinding");
   EXPECT_EQ(finding->text(), QString::fromUtf8("未发现网络设置问题"));
   EXPECT_FALSE(finding->isEnabled());
@@ -134,6 +163,7 @@ TEST_F(RecordWindowTest, TheStripShowsTheLatestLineAndTheFirstFinding) {
             QString::fromUtf8(
                 "诊断  控制器 2.0.0.100 不在所选网卡 192.168.1.88 的网段：请在网卡列表中选择 "
                 "2.0.0.88（另有 2 项，见操作记录）"));
+  EXPECT_EQ(finding->toolTip(), finding->text());
   EXPECT_TRUE(finding->isEnabled());
   EXPECT_EQ(finding->palette().color(QPalette::Active, QPalette::WindowText), ui::kFindingColour);
 
@@ -193,6 +223,11 @@ TEST_F(RecordWindowTest, TheMainWindowGrowsByTheStripAndNothingMoves) {
   EXPECT_EQ(strip.geometry(), QRect(0, before.height(), before.width(), ui::RecordStrip::kHeight));
   for (std::size_t i = 0; i < places.size(); ++i) {
     const QWidget* child = children[static_cast<qsizetype>(i)];
+    // What holds the strip grows with it, where it stands.
+    if (child->isAncestorOf(&strip)) {
+      EXPECT_EQ(child->pos(), places[i].topLeft()) << child->objectName().toStdString();
+      continue;
+    }
     EXPECT_EQ(child->geometry(), places[i]) << child->objectName().toStdString();
   }
 }

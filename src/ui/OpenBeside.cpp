@@ -1,0 +1,43 @@
+#include "ui/OpenBeside.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+
+#include "ui/WindowPlacement.h"
+
+namespace ui {
+namespace {
+
+// Places its window as it is about to show for the first time, then lets go.
+class PlaceOnFirstShow final : public QObject {
+ public:
+  PlaceOnFirstShow(QWidget& window, const QWidget& main) : QObject(&window), main_(main) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto& window = static_cast<QWidget&>(*watched);
+    window.removeEventFilter(this);
+    deleteLater();
+    const QScreen* screen = main_.screen();
+    if (screen == nullptr) return false;
+    // The window manager puts the same frame around both windows.
+    const QSize frame = main_.frameGeometry().size() - main_.size();
+    const QRect place =
+        PlaceBeside(screen->availableGeometry(), main_.frameGeometry(), window.size() + frame);
+    window.resize(place.size() - frame);
+    window.move(place.topLeft());
+    return false;
+  }
+
+ private:
+  const QWidget& main_;
+};
+
+}  // namespace
+
+void OpenBeside(QWidget& window, const QWidget& main) {
+  window.installEventFilter(new PlaceOnFirstShow(window, main));
+}
+
+}  // namespace ui

@@ -1,0 +1,53 @@
+#include "ui/WindowPlacement.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ui {
+namespace {
+
+// `place` moved the least needed to lie whole inside `area`, which is at least as large.
+QRect Inside(QRect place, const QRect& area) {
+  place.moveLeft(std::clamp(place.left(), area.left(), area.right() - place.width() + 1));
+  place.moveTop(std::clamp(place.top(), area.top(), area.bottom() - place.height() + 1));
+  return place;
+}
+
+long long Covered(const QRect& place, const QRect& main) {
+  const QRect both = place.intersected(main);
+  return both.isEmpty() ? 0 : static_cast<long long>(both.width()) * both.height();
+}
+
+}  // namespace
+
+QSize FittedSize(QSize contents, QSize room, int scrollBarExtent) {
+  bool across = contents.width() > room.width();
+  bool down = contents.height() > room.height();
+  if (down && !across) across = contents.width() + scrollBarExtent > room.width();
+  if (across && !down) down = contents.height() + scrollBarExtent > room.height();
+  return QSize(std::min(contents.width() + (down ? scrollBarExtent : 0), room.width()),
+               std::min(contents.height() + (across ? scrollBarExtent : 0), room.height()));
+}
+
+QRect PlaceBeside(const QRect& available, const QRect& main, QSize size) {
+  const QSize fits = size.boundedTo(available.size());
+  const std::array<QPoint, 4> beside = {
+      QPoint(main.right() + 1, main.top()),
+      QPoint(main.left() - fits.width(), main.top()),
+      QPoint(main.left(), main.bottom() + 1),
+      QPoint(main.left(), main.top() - fits.height()),
+  };
+  QRect best;
+  long long bestCovered = -1;
+  for (const QPoint& corner : beside) {
+    const QRect place = Inside(QRect(corner, fits), available);
+    const long long covered = Covered(place, main);
+    if (bestCovered < 0 || covered < bestCovered) {
+      best = place;
+      bestCovered = covered;
+    }
+  }
+  return best;
+}
+
+}  // namespace ui

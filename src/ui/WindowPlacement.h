@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+namespace ui {
+
+// The size a window of fixed contents takes in `room`: the contents whole where they fit,
+// else as much as fits, with a scroll bar (`scrollBarExtent` wide) along each side whose
+// contents are cut. A scroll bar takes room from the other side, so it may need one too.
+QSize FittedSize(QSize contents, QSize room, int scrollBarExtent);
+
+// Where a window of frame size `size` opens on a screen whose free area is `available`,
+// beside the main window's frame `main`: to its right, left, below or above, whichever
+// covers the least of it, the first of these on a tie; always whole on the screen, made
+// smaller where the screen is.
+QRect PlaceBeside(const QRect& available, const QRect& main, QSize size);
+
+}  // namespace ui
