@@ -76,8 +76,9 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
         });
       });
   Form1_->addBelow(*recordStrip_);
-  for (QWidget* window : std::initializer_list<QWidget*>{
-           Form2_.get(), Form3_.get(), recordWindow_.get(), controllerWindow_.get()})
+  for (QWidget* window :
+       std::initializer_list<QWidget*>{Form2_.get(), Form3_.get(), recordWindow_.get(),
+                                       controllerWindow_.get(), cloneWindow_.get()})
     ui::OpenBeside(*window, *Form1_);
   QObject::connect(&watchTimer_, &QTimer::timeout, Form1_.get(), [this] { watchTick(); });
   watchTimer_.start(kWatchPeriod);

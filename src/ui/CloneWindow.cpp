@@ -33,6 +33,7 @@ CloneWindow::CloneWindow(const fleet::CloneProgress& progress)
   bar_->setFormat(QStringLiteral("%v / %m"));
   lines_->setObjectName(QStringLiteral("CloneLines"));
   lines_->setReadOnly(true);
+  lines_->setAccessibleName(Translated(fleet::texts::kCloneWindowTitle));
   close_->setObjectName(QStringLiteral("CloseClone"));
 
   auto* layout = new QVBoxLayout(this);

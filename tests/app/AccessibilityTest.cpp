@@ -63,8 +63,8 @@ TEST_P(Accessibility, EveryEditOfEveryWindowHasAName) {
     }
   }
   windows.sort();
-  EXPECT_EQ(windows,
-            QStringList({"ControllerWindow", "RecordWindow", "TForm1", "TForm2", "TForm3"}));
+  EXPECT_EQ(windows, QStringList({"CloneWindow", "ControllerWindow", "RecordWindow", "TForm1",
+                                  "TForm2", "TForm3"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Accessibility,
