@@ -1,6 +1,7 @@
 #include "app/SetupProgram.h"
 
 #include <QTimer>
+#include <algorithm>
 
 #include "app/LiveNetwork.h"
 #include "fleet/Texts.h"
@@ -82,6 +83,26 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
     ui::OpenBeside(*window, *Form1_);
   QObject::connect(&watchTimer_, &QTimer::timeout, Form1_.get(), [this] { watchTick(); });
   watchTimer_.start(kWatchPeriod);
+}
+
+std::vector<QWidget*> SetupProgram::windows() const {
+  return {
+      Form1_.get(),      Form2_.get(), Form3_.get(), recordWindow_.get(), controllerWindow_.get(),
+      cloneWindow_.get()};
+}
+
+bool SetupProgram::chooseAdapter(const std::string& address) {
+  const auto& listed = session_.panel.Sel_IP.items;
+  const auto found = std::find(listed.begin(), listed.end(), address);
+  if (found == listed.end()) return false;
+  if (address == chosenAdapter()) return true;
+  const int index = static_cast<int>(found - listed.begin());
+  reactions_.run([this, index] {
+    session_.panel.Sel_IP.setIndex(index);
+    session_.Sel_IPClick();
+    session_.Sel_IPChange();
+  });
+  return true;
 }
 
 void SetupProgram::start() {

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/ProgramNetwork.h"
 #include "artnet/UniverseStore.h"
@@ -49,6 +51,14 @@ class SetupProgram {
   const artnet::UniverseStore& universeStore() const { return session_.universeStore; }
   // What the watch beside the session has recorded and found.
   const watch::SessionWatch& watch() const { return watch_; }
+
+  // Every window of the program, the main window first.
+  std::vector<QWidget*> windows() const;
+  // The adapter chosen in the main window's list.
+  std::string chosenAdapter() const { return session_.panel.Sel_IP.text(); }
+  // Picks `address` in the adapter list as the operator would, when it is listed and not
+  // already chosen; false when it is not listed.
+  bool chooseAdapter(const std::string& address);
 
  private:
   void NMUDP1DataReceived(int NumberBytes, const std::string& FromIP, int Port,

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,8 +12,10 @@
 #include "app/DisplayCheck.h"
 #include "app/Language.h"
 #include "app/ProcessPriority.h"
+#include "app/Remembered.h"
 #include "app/SetupProgram.h"
 #include "ui/MessageBoxOperator.h"
+#include "ui/ProgramSettings.h"
 
 namespace {
 
@@ -37,8 +40,9 @@ Options ReadOptions(const QCoreApplication& application) {
   options.addOption(demo);
   const QCommandLineOption language(
       QStringLiteral("lang"),
-      QStringLiteral("The language of the windows: zh (Chinese, the default) or en (English). "
-                     "Without it the locale's language decides, and Chinese when it says none."),
+      QStringLiteral("The language of the windows: zh (Chinese, the default) or en (English), "
+                     "kept for the next runs. Without it the language asked for last time, else "
+                     "the locale's language decides, and Chinese when it says none."),
       QStringLiteral("zh|en"));
   options.addOption(language);
   options.process(application);
@@ -90,12 +94,18 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   Name(application);
   const Options options = ReadOptions(application);
-  // Installed before any window exists: each takes its texts as it is built.
-  const app::LanguageInUse language(app::ChooseLanguage(options.language, EnvironmentValue));
+  ui::ProgramSettings settings;
+  app::Remembered remembered(settings);
+  if (options.language) remembered.rememberLanguage(*options.language);
+  // Installed before any window exists: each takes its texts as it is built. The language
+  // asked for once with --lang stays until another is asked for.
+  const app::LanguageInUse language(app::ChooseLanguage(
+      options.language ? options.language : remembered.language(), EnvironmentValue));
   if (!language.loaded())
-    std::fputs("artnet-setup: the English translation could not be loaded; the windows stay "
-               "Chinese\n",
-               stderr);
+    std::fputs(
+        "artnet-setup: the English translation could not be loaded; the windows stay "
+        "Chinese\n",
+        stderr);
 
   std::unique_ptr<app::SetupProgram> program;
   try {
@@ -104,7 +114,12 @@ int main(int argc, char* argv[]) {
     ui::MessageBoxOperator().tell(error.what(), kApplicationTitle);
     return 0;
   }
+  remembered.placeWindows(*program);
   program->start();
+  // After the start-up's own first steps, which the start has queued.
+  if (!options.demo) QTimer::singleShot(0, [&] { remembered.chooseAdapter(*program); });
   application.exec();
+  remembered.rememberWindows(*program);
+  if (!options.demo) remembered.rememberAdapter(*program);
   return 0;
 }

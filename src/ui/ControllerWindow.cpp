@@ -19,6 +19,7 @@
 #include "ui/ControllerTableModel.h"
 #include "ui/ExceptionText.h"
 #include "ui/FileFailureText.h"
+#include "ui/ProgramSettings.h"
 #include "ui/Translation.h"
 #include "ui/Utf8Text.h"
 #include "watch/ControllerColumns.h"
@@ -53,13 +54,18 @@ QString WithProfileExtension(const QString& path) {
 
 ControllerWindow::Dialogs StandardDialogs() {
   const QString filter = Translated(fleet::texts::kProfileFiles);
-  return {[filter](QWidget& parent) {
-            return QFileDialog::getSaveFileName(&parent, Translated(fleet::texts::kSaveProfile),
-                                                QString(), filter);
+  const QString kind = QStringLiteral("profiles");
+  return {[filter, kind](QWidget& parent) {
+            const QString path = QFileDialog::getSaveFileName(
+                &parent, Translated(fleet::texts::kSaveProfile), StartingPath(kind), filter);
+            RememberFolderOf(kind, path);
+            return path;
           },
-          [filter](QWidget& parent) {
-            return QFileDialog::getOpenFileName(&parent, Translated(fleet::texts::kLoadProfile),
-                                                QString(), filter);
+          [filter, kind](QWidget& parent) {
+            const QString path = QFileDialog::getOpenFileName(
+                &parent, Translated(fleet::texts::kLoadProfile), StartingPath(kind), filter);
+            RememberFolderOf(kind, path);
+            return path;
           },
           [](QWidget& parent, const QString& question) {
             return QMessageBox::question(&parent, Translated(fleet::texts::kLoadProfile), question,

@@ -298,7 +298,8 @@ void TForm1::fitToScreen() {
 void TForm1::showEvent(QShowEvent* event) {
   fitToScreen();
   QWidget::showEvent(event);
-  if (centred_) return;
+  // Put in its place before it first showed (where it stood in the last run): not centred.
+  if (centred_ || testAttribute(Qt::WA_Moved)) return;
   centred_ = true;
   if (const QScreen* desktop = screen()) {
     // The frame is centred, so that a window as large as the screen has its title on it.

@@ -19,6 +19,8 @@ class PlaceOnFirstShow final : public QObject {
     auto& window = static_cast<QWidget&>(*watched);
     window.removeEventFilter(this);
     deleteLater();
+    // Put in its place already (where it stood in the last run): it stays there.
+    if (window.testAttribute(Qt::WA_Moved)) return false;
     const QScreen* screen = main_.screen();
     if (screen == nullptr) return false;
     // The window manager puts the same frame around both windows.

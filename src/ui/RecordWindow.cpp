@@ -12,6 +12,7 @@
 #include "ui/Colours.h"
 #include "ui/ExceptionText.h"
 #include "ui/FileFailureText.h"
+#include "ui/ProgramSettings.h"
 #include "ui/Translation.h"
 #include "ui/Utf8Text.h"
 #include "watch/Language.h"
@@ -25,9 +26,13 @@ constexpr QSize kInitialSize{900, 520};
 constexpr int kFindingsHeight = 84;
 
 QString AskWithDialog(QWidget& parent) {
-  return QFileDialog::getSaveFileName(
-      &parent, Translated(watch::texts::kSaveRecord), Translated(watch::texts::kDefaultRecordFile),
+  const QString kind = QStringLiteral("record");
+  const QString path = QFileDialog::getSaveFileName(
+      &parent, Translated(watch::texts::kSaveRecord),
+      StartingPath(kind, Translated(watch::texts::kDefaultRecordFile)),
       Translated(watch::texts::kTextFiles) + ";;" + Translated(watch::texts::kCsvFiles));
+  RememberFolderOf(kind, path);
+  return path;
 }
 
 QString NotSaved(const QString& path, const std::string& reason) {

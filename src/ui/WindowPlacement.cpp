@@ -50,4 +50,17 @@ QRect PlaceBeside(const QRect& available, const QRect& main, QSize size) {
   return best;
 }
 
+bool CanOpenAt(const QRect& frame, const QList<QRect>& available) {
+  // A point on the title bar, a little in from its left end.
+  constexpr int kInFromLeft = 48;
+  constexpr int kDown = 8;
+  const QPoint grip(frame.left() + std::min(kInFromLeft, frame.width() / 2), frame.top() + kDown);
+  for (const QRect& screen : available) {
+    if (screen.contains(grip) && frame.width() <= screen.width() &&
+        frame.height() <= screen.height())
+      return true;
+  }
+  return false;
+}
+
 }  // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QSize>
 
@@ -15,5 +16,11 @@ QSize FittedSize(QSize contents, QSize room, int scrollBarExtent);
 // covers the least of it, the first of these on a tie; always whole on the screen, made
 // smaller where the screen is.
 QRect PlaceBeside(const QRect& available, const QRect& main, QSize size);
+
+// Whether a window remembered at `frame` can open there again on screens whose free areas
+// are `available`: its title bar can be taken hold of (its top edge, near the left, is on a
+// screen) and it is no larger than that screen. A screen taken away or made smaller since
+// leaves it off every screen, and it then opens as a new window would.
+bool CanOpenAt(const QRect& frame, const QList<QRect>& available);
 
 }  // namespace ui

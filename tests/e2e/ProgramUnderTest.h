@@ -21,6 +21,7 @@ class ProgramUnderTest {
 
  private:
   pid_t pid_ = -1;
+  std::string settings_;
 };
 
 }  // namespace e2e

@@ -99,4 +99,43 @@ TEST(OpenBeside, FirstBesideTheMainWindowThenWhereTheOperatorLeftIt) {
   EXPECT_EQ(monitor.pos(), QPoint(20, 30));
 }
 
+// A window placed before it first shows (where it stood in the last run) opens there, not
+// beside the main window.
+TEST(OpenBeside, AWindowPlacedBeforeItShowsStaysWhereItWasPut) {
+  QWidget main;
+  main.resize(600, 400);
+  main.move(100, 100);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  QWidget record;
+  record.resize(500, 300);
+  ui::OpenBeside(record, main);
+  record.move(150, 160);
+  record.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&record));
+  EXPECT_EQ(record.pos(), QPoint(150, 160));
+}
+
+// A remembered place is used only while its title bar is on a screen that can hold it.
+TEST(CanOpenAt, OnlyWhereTheTitleBarIsOnAScreenLargeEnough) {
+  const QList<QRect> oneScreen{{0, 0, 1920, 1040}};
+  const QList<QRect> twoScreens{{0, 0, 1920, 1040}, {1920, 0, 1280, 984}};
+  const struct {
+    const char* what;
+    QRect frame;
+    QList<QRect> screens;
+    bool usable;
+  } kCases[] = {
+      {"on the screen", {100, 100, 800, 600}, oneScreen, true},
+      {"partly off the right edge, title on it", {1800, 100, 800, 600}, oneScreen, true},
+      {"on the second screen", {2000, 50, 800, 600}, twoScreens, true},
+      {"the second screen gone", {2000, 50, 800, 600}, oneScreen, false},
+      {"title above the screen", {100, -40, 800, 600}, oneScreen, false},
+      {"larger than the screen it is on", {1950, 0, 1300, 700}, twoScreens, false},
+      {"no screen at all", {100, 100, 800, 600}, {}, false},
+  };
+  for (const auto& row : kCases)
+    EXPECT_EQ(ui::CanOpenAt(row.frame, row.screens), row.usable) << row.what;
+}
+
 }  // namespace
