@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 
 #include "app/DemoNetwork.h"
@@ -17,11 +18,25 @@ namespace {
 
 class RememberedTest : public testing::Test {
  protected:
-  QWidget* WindowNamed(app::SetupProgram& program, const char* name) {
-    for (QWidget* window : program.windows())
-      if (window->objectName() == QLatin1String(name)) return window;
-    ADD_FAILURE() << name;
-    return nullptr;
+  // A program on the demo network, its windows placed where the settings say, started, its
+  // record window shown: where did that open?
+  QRect RecordWindowOpensAt() {
+    app::SetupProgram program(std::make_unique<app::DemoNetwork>());
+    remembered.placeWindows(program);
+    program.start();
+    const auto windows = program.windows();
+    QWidget* record = *std::find_if(windows.begin(), windows.end(), [](const QWidget* window) {
+      return window->objectName() == QLatin1String("RecordWindow");
+    });
+    record->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(record));
+    const QRect place(record->pos(), record->size());
+    // The operator moves it before the program ends.
+    record->move(300, 200);
+    record->resize(700, 400);
+    remembered.rememberWindows(program);
+    EXPECT_TRUE(record->screen()->availableGeometry().contains(place));
+    return place;
   }
 
   QTemporaryDir folder;
@@ -30,39 +45,14 @@ class RememberedTest : public testing::Test {
 };
 
 TEST_F(RememberedTest, WindowsOpenWhereTheOperatorLeftThemWhileThatIsOnAScreen) {
-  {
-    app::SetupProgram program(std::make_unique<app::DemoNetwork>());
-    program.start();
-    QWidget* record = WindowNamed(program, "RecordWindow");
-    record->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(record));
-    record->move(300, 200);
-    record->resize(700, 400);
-    remembered.rememberWindows(program);
-  }
-  {
-    app::SetupProgram program(std::make_unique<app::DemoNetwork>());
-    remembered.placeWindows(program);
-    program.start();
-    QWidget* record = WindowNamed(program, "RecordWindow");
-    record->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(record));
-    EXPECT_EQ(record->pos(), QPoint(300, 200));
-    EXPECT_EQ(record->size(), QSize(700, 400));
-    // Never shown, so never remembered: the monitor opens beside the main window.
-    EXPECT_FALSE(settings.contains(QStringLiteral("windows/TForm2")));
-  }
-  // A place on a screen that has gone since is not used.
+  const QRect first = RecordWindowOpensAt();
+  EXPECT_NE(first, QRect(300, 200, 700, 400));
+  EXPECT_EQ(RecordWindowOpensAt(), QRect(300, 200, 700, 400));
+  // Never shown, so never remembered: the monitor opens beside the main window.
+  EXPECT_FALSE(settings.contains(QStringLiteral("windows/TForm2")));
+  // A place on a screen that has gone since is not used: it opens as the first time.
   settings.setValue(QStringLiteral("windows/RecordWindow"), QRect(5000, 3000, 700, 400));
-  {
-    app::SetupProgram program(std::make_unique<app::DemoNetwork>());
-    remembered.placeWindows(program);
-    program.start();
-    QWidget* record = WindowNamed(program, "RecordWindow");
-    record->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(record));
-    EXPECT_TRUE(record->screen()->availableGeometry().contains(record->frameGeometry()));
-  }
+  EXPECT_EQ(RecordWindowOpensAt(), first);
 }
 
 TEST_F(RememberedTest, TheAdapterChosenLastTimeIsChosenAgainWhenPresent) {
