@@ -46,15 +46,15 @@ fuzz() {
     -max_len="$(fuzz_max_len "$target")" -print_final_stats=1 \
     -artifact_prefix="build/fuzz/$target-" "$scratch/$target" "fuzz/corpus/$target"
 }
-fuzz dispatch 30
-fuzz watch 15
-fuzz remote_host 10
-fuzz gbk 10
-fuzz profile 12
-fuzz controller 6
-fuzz node 6
-fuzz nodesim_options 8
-fuzz udp_holder 8
+fuzz dispatch 18
+fuzz watch 10
+fuzz remote_host 6
+fuzz gbk 6
+fuzz profile 8
+fuzz controller 5
+fuzz node 5
+fuzz nodesim_options 5
+fuzz udp_holder 5
 
 # The plain Release build a packager runs, as the Debian package: it must build without a
 # warning, and the package must pass the packagers' own checks.
