@@ -91,7 +91,7 @@ class Doctor {
   }
 
   void portHeld() {
-    std::string cause(texts::kPortHeld);
+    std::string cause = Say(texts::kPortHeld);
     if (!facts_.bind.holder.empty())
       cause += " (" + text::WithControlsEscaped(facts_.bind.holder) + ")";
     add(std::move(cause), Say(texts::kPortHeldAction));

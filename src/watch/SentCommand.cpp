@@ -72,7 +72,7 @@ SentCommand WorkMode(const Command& sent) {
   // Chip code 0 is the list's prompt entry, "the factory chip": which code a controller
   // then reports is its own affair.
   const bool factoryChip = static_cast<std::uint8_t>(sent.pixelIc) == 0;
-  command.checks.push_back({std::string(factoryChip ? texts::kFactoryPixelIc : texts::kPixelIc),
+  command.checks.push_back({Say(factoryChip ? texts::kFactoryPixelIc : texts::kPixelIc),
                             PollReplyBuffer::SpiIc,
                             factoryChip ? std::vector<std::uint8_t>{} : Byte(sent.pixelIc)});
   command.checks.push_back(

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "watch/Language.h"
 #include "watch/NetworkDoctor.h"
 
 namespace watch {
@@ -36,6 +38,25 @@ TEST_P(NetworkDoctorTest, FindsWhatIsWrongAndSaysWhatToDo) {
   for (const Finding& finding : Diagnose(GetParam().facts))
     texts.push_back(finding.text());
   EXPECT_EQ(texts, GetParam().findings);
+}
+
+bool HasHan(const std::string& utf8) {
+  // The CJK block's characters all start with a byte from 0xE4 to 0xE9 in UTF-8.
+  return std::any_of(utf8.begin(), utf8.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0xE4 && byte <= 0xE9;
+  });
+}
+
+// With a translation in use, every piece of a finding passes through it: none is left in
+// the program's Chinese beside translated ones.
+TEST_P(NetworkDoctorTest, EveryPieceOfAFindingIsTranslated) {
+  UseTranslation([](std::string_view text) {
+    return HasHan(std::string(text)) ? std::string("[en]") : std::string(text);
+  });
+  for (const Finding& finding : Diagnose(GetParam().facts))
+    EXPECT_FALSE(HasHan(finding.text())) << finding.text();
+  UseTranslation({});
 }
 
 INSTANTIATE_TEST_SUITE_P(

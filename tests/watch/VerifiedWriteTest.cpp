@@ -1,6 +1,8 @@
 #include <functional>
 
 #include "WatchFixture.h"
+#include "watch/Language.h"
+#include "watch/SentCommand.h"
 
 namespace {
 
@@ -185,5 +187,27 @@ INSTANTIATE_TEST_SUITE_P(RestartingCommands, VerifiedWriteDifference,
                          [](const testing::TestParamInfo<WriteCase>& row) {
                            return std::string(row.param.name);
                          });
+
+}  // namespace
+
+namespace {
+
+// With a translation in use, every setting a command's check names is translated: the
+// chip left to the factory as much as the others.
+TEST(CheckLabels, EveryLabelOfEveryCommandIsTranslated) {
+  watch::UseTranslation([](std::string_view text) { return "[en " + std::string(text) + "]"; });
+  for (const int chip : {0, 5}) {
+    session::Command command;
+    command.kind = session::CommandKind::WorkMode;
+    command.pixelIc = chip;
+    for (const watch::ReplyCheck& check : watch::ChecksOf(command).checks)
+      EXPECT_TRUE(check.label.starts_with("[en ")) << check.label;
+  }
+  session::Command names;
+  names.kind = session::CommandKind::NodeConfig;
+  for (const watch::ReplyCheck& check : watch::ChecksOf(names).checks)
+    EXPECT_TRUE(check.label.starts_with("[en ")) << check.label;
+  watch::UseTranslation({});
+}
 
 }  // namespace
