@@ -297,7 +297,7 @@ class BareReceiver {
 
 class NoQuestion final : public watch::Question {
  public:
-  bool sendToAll(const std::string&) override { return false; }
+  bool sendToAll(const text::Phrase&) override { return false; }
 };
 
 class OneAdapter final : public session::AdapterSource {

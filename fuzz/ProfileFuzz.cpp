@@ -57,9 +57,9 @@ const artnet::Ipv4 kPc{192, 168, 1, 88};
 bool IsConfirmation(const Message& message) {
   const std::string ipSent = std::string(session::texts::kIpChangeSent) + "\n" +
                              std::string(session::texts::kChangeAdapterAddress);
-  return message.caption == session::texts::kHint &&
-         (message.text == session::texts::kCommandSent ||
-          message.text == session::texts::kDhcpCommandSent || message.text == ipSent);
+  return message.caption == session::texts::kHint.text &&
+         (message.text == session::texts::kCommandSent.text ||
+          message.text == session::texts::kDhcpCommandSent.text || message.text == ipSent);
 }
 
 // A profile without what describes the box it was saved from.

@@ -58,7 +58,7 @@ class RefusingPort final : public session::DatagramPort {
 
 class Answer final : public watch::Question {
  public:
-  bool sendToAll(const std::string&) override { return yes; }
+  bool sendToAll(const text::Phrase&) override { return yes; }
   bool yes = false;
 };
 

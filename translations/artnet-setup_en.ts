@@ -167,336 +167,64 @@
         <source>RGB变换周期 (ms)</source>
         <translation>RGB change period (ms)</translation>
     </message>
+    <message>
+        <source>Port 1:</source>
+        <translation>Port 1:</translation>
+    </message>
+    <message>
+        <source>Port 2:</source>
+        <translation>Port 2:</translation>
+    </message>
+    <message>
+        <source>Port 3:</source>
+        <translation>Port 3:</translation>
+    </message>
+    <message>
+        <source>Port 4:</source>
+        <translation>Port 4:</translation>
+    </message>
+    <message>
+        <source>Net Address:</source>
+        <translation>Net Address:</translation>
+    </message>
+    <message>
+        <source>Sub-Net Address:</source>
+        <translation>Sub-Net Address:</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>WEB-SET</source>
+        <translation>WEB-SET</translation>
+    </message>
+    <message>
+        <source>DAT1:</source>
+        <translation>DAT1:</translation>
+    </message>
+    <message>
+        <source>CLK/DAT2:</source>
+        <translation>CLK/DAT2:</translation>
+    </message>
+    <message>
+        <source>SPI (IC):</source>
+        <translation>SPI (IC):</translation>
+    </message>
+    <message>
+        <source>BreakT:</source>
+        <translation>BreakT:</translation>
+    </message>
+    <message>
+        <source>BL:</source>
+        <translation>BL:</translation>
+    </message>
 </context>
 <context>
-    <name>session</name>
+    <name>app</name>
     <message>
-        <source>提示</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>提示: 设置错误! </source>
-        <translation>Note: setting error! </translation>
-    </message>
-    <message>
-        <source> ART-NET 设置与测试软件 V1.39 (2022-12-13)  For:Q-310/320/330/340  单机版</source>
-        <translation> ART-NET Setup and Test V1.39 (2022-12-13)  For:Q-310/320/330/340  Standalone</translation>
-    </message>
-    <message>
-        <source>这里显示目标IP</source>
-        <translation>Target IP shows here</translation>
-    </message>
-    <message>
-        <source>ArtNet DMX512 + SPI. Pro (2010-2028) </source>
-        <translation>ArtNet DMX512 + SPI. Pro (2010-2028) </translation>
-    </message>
-    <message>
-        <source>ArtNet Pro</source>
-        <translation>ArtNet Pro</translation>
-    </message>
-    <message>
-        <source>没有发现控制器! </source>
-        <translation>No controller found! </translation>
-    </message>
-    <message>
-        <source> .......断线!......</source>
-        <translation> .......Link lost!......</translation>
-    </message>
-    <message>
-        <source> .......扫描网络中......</source>
-        <translation> .......Scanning the network......</translation>
-    </message>
-    <message>
-        <source>  &lt;当前为Node节点模式&gt; ART-NET To DMX</source>
-        <translation>  &lt;Now in Node mode&gt; ART-NET To DMX</translation>
-    </message>
-    <message>
-        <source>  &lt;当前为Server服务器模式&gt; DMX To ART-NET</source>
-        <translation>  &lt;Now in Server mode&gt; DMX To ART-NET</translation>
-    </message>
-    <message>
-        <source>没有查找到设备!</source>
-        <translation>No device found!</translation>
-    </message>
-    <message>
-        <source>SN:</source>
-        <translation>SN:</translation>
-    </message>
-    <message>
-        <source>  出厂时间:</source>
-        <translation>  Made: </translation>
-    </message>
-    <message>
-        <source>年</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation> </translation>
-    </message>
-    <message>
-        <source>  固件:V</source>
-        <translation> Firmware: V</translation>
-    </message>
-    <message>
-        <source> 命令已发送！ </source>
-        <translation> Command sent! </translation>
-    </message>
-    <message>
-        <source> 长名称 超出64个字符！ </source>
-        <translation> The long name is longer than 64 characters! </translation>
-    </message>
-    <message>
-        <source> 短名称 超出18个字符！ </source>
-        <translation> The short name is longer than 18 characters! </translation>
-    </message>
-    <message>
-        <source> 名称含有GBK无法表示的字符！ </source>
-        <translation> The name has characters that GBK cannot represent! </translation>
-    </message>
-    <message>
-        <source> 名称含有控制字符（如换行）！ </source>
-        <translation> The name has control characters (such as a line break)! </translation>
-    </message>
-    <message>
-        <source> 短名称不能以“ART-NET模”开头：这是本软件自己的名称，控制器将无法识别！ </source>
-        <translation> The short name cannot begin as this program&apos;s own name does: the controller would no longer be recognised! </translation>
-    </message>
-    <message>
-        <source> 没有找到控制器！  不能读取目标参数！ 所有显示框为打开默认的值并非控制器的参数!  </source>
-        <translation> No controller found!  Cannot read the target's settings! All boxes show the defaults loaded at start-up, not the controller's settings!  </translation>
-    </message>
-    <message>
-        <source> DHCP命令已发送！ </source>
-        <translation> DHCP command sent! </translation>
-    </message>
-    <message>
-        <source> 没有找到控制器！  任何操作无效！  </source>
-        <translation> No controller found!  No operation has any effect!  </translation>
-    </message>
-    <message>
-        <source> 变更IP命令已发送！  </source>
-        <translation> Change IP command sent!  </translation>
-    </message>
-    <message>
-        <source> 果修改后控制器IP与网卡IP不在同一网段，要修改本机网卡IP地址！ </source>
-        <translation> If the controller's new IP is not on the same network as the adapter's IP, change this PC's adapter IP address! </translation>
-    </message>
-    <message>
-        <source> 恢复出厂命令已执行！ </source>
-        <translation> Factory reset command carried out! </translation>
-    </message>
-    <message>
-        <source> 命令没有发出！ </source>
-        <translation> Command not sent! </translation>
-    </message>
-    <message>
-        <source>网卡的发送队列已满（多因网上有不回应的地址），请稍后再试。</source>
-        <translation>The adapter&apos;s send queue is full (mostly because of addresses on the network that do not answer). Try again shortly.</translation>
-    </message>
-    <message>
-        <source>没有能到达目标地址的网卡，请检查目标IP和所选网卡。</source>
-        <translation>No adapter reaches the target address. Check the target IP and the chosen adapter.</translation>
-    </message>
-    <message>
-        <source> 无效数值！数值范围:1--223 </source>
-        <translation> Invalid value! Range: 1--223 </translation>
-    </message>
-    <message>
-        <source> 无效数值！数值范围:0--255 </source>
-        <translation> Invalid value! Range: 0--255 </translation>
-    </message>
-    <message>
-        <source>无效的子网掩码设置！！ IP 2.x.x.x段的掩码为:255.0.0.0  </source>
-        <translation>Invalid subnet mask!! The subnet mask of the IP 2.x.x.x network is: 255.0.0.0  </translation>
-    </message>
-    <message>
-        <source>无效的子网掩码设置！！ IP 192.168.x.x 段的掩码为:255.255.255.0  </source>
-        <translation>Invalid subnet mask!! The subnet mask of the IP 192.168.x.x network is: 255.255.255.0  </translation>
-    </message>
-    <message>
-        <source> UDP端口6454已被其它程序占用，无法接收控制器数据！请关闭其它ART-NET软件后重新打开本软件。 </source>
-        <translation> UDP port 6454 is held by another program; controller data cannot be received! Close the other ART-NET software, then open this program again. </translation>
-    </message>
-    <message>
-        <source>占用程序: </source>
-        <translation>Held by: </translation>
-    </message>
-    <message>
-        <source>使用方法：(例如：控制器出厂默认IP：192.168.1.100 ; 掩码:255.255.255.0)</source>
-        <translation>How to use: (example: controller factory IP: 192.168.1.100 ; subnet mask: 255.255.255.0)</translation>
-    </message>
-    <message>
-        <source>          [不同型号出厂默认IP不同！请查看盒子标签。]</source>
-        <translation>          [Factory IPs differ between models! See the label on the box.]</translation>
-    </message>
-    <message>
-        <source>1、手动设置网卡IP地址为:192.168.1.88  [控制器与电脑直连时，不能使用自动获取IP!]</source>
-        <translation>1. Set the adapter's IP address by hand to: 192.168.1.88  [With the controller cabled straight to the PC, do not use an automatic IP!]</translation>
-    </message>
-    <message>
-        <source>2、手动设置网卡掩码为:255.255.255.0, --&gt;'确定' </source>
-        <translation>2. Set the adapter's subnet mask by hand to: 255.255.255.0, --&gt;'OK' </translation>
-    </message>
-    <message>
-        <source>3、网卡列表”选中刚才设置的网卡如IP 192.168.1.88</source>
-        <translation>3. In the adapter list, choose the adapter just set up, e.g. IP 192.168.1.88</translation>
-    </message>
-    <message>
-        <source>当连接正常时会显示ART-NET控制器SN号;</source>
-        <translation>When the connection works, the ART-NET controller's SN is shown;</translation>
-    </message>
-    <message>
-        <source>注意：读出SN号时更改参数才有效) 设置成功会重启控制器;</source>
-        <translation>Note: changes only take effect once the SN has been read; a successful setting restarts the controller;</translation>
-    </message>
-    <message>
-        <source> </source>
-        <translation> </translation>
-    </message>
-    <message>
-        <source>Net Address与Sub-Net Address尽量不要改，不匹配会连不上！</source>
-        <translation>Better leave Net Address and Sub-Net Address as they are: if they do not match, nothing connects!</translation>
-    </message>
-    <message>
-        <source>提示: </source>
-        <translation>Note: </translation>
-    </message>
-    <message>
-        <source>node    是节点模式：卡侬头输出DMX信号--&gt;控制灯具; </source>
-        <translation>node   is Node mode: the XLR sockets output DMX --&gt; to control the fixtures; </translation>
-    </message>
-    <message>
-        <source>Server是服务器模式：卡侬头输入DMX信号,转成ART-NET信号通过网线传到电脑3D软件;</source>
-        <translation>Server is Server mode: the XLR sockets take DMX in, turned into ART-NET and sent over the network cable to the PC's 3D software;</translation>
-    </message>
-    <message>
-        <source>DMX Output端口可设为相同域输出，控制器相当于信号放大器使用 </source>
-        <translation>DMX Output ports can be set to the same universe: the controller then works as a signal amplifier </translation>
-    </message>
-    <message>
-        <source>DMX Output端口/域超过16个时，请把“Sub-Net Address”增加1 </source>
-        <translation>With more than 16 DMX Output ports/universes, increase “Sub-Net Address” by 1 </translation>
-    </message>
-    <message>
-        <source>          例如 Prot1=00, Sub-Net Address=1时，表示第17口，如此类推十六进制 </source>
-        <translation>          e.g. Port1=00 with Sub-Net Address=1 means port 17, and so on, in hexadecimal </translation>
-    </message>
-    <message>
-        <source>使用MA或珍珠2004模拟器时,必须要把控制器IP改为2.0.0.x网段，掩码255.0.0.0</source>
-        <translation>With the MA or Pearl 2004 simulator, the controller IP must be changed to the 2.0.0.x network, subnet mask 255.0.0.0</translation>
-    </message>
-    <message>
-        <source>   这是系统固定使用此2网段输出的，非盒子问题。老虎控台无IP段限制</source>
-        <translation>   Those systems always output on this 2.x network; it is not a fault of the box. Tiger consoles have no network limit</translation>
-    </message>
-    <message>
-        <source>最后再提醒！控制器与电脑网卡IP必须在同一网段、掩码相同才能连接上！</source>
-        <translation>A last reminder! The controller and the PC's adapter must be on the same network with the same subnet mask to connect!</translation>
-    </message>
-    <message>
-        <source>当设置完后，请把本测试设置软件关掉！否则会占用其它软件的使用！</source>
-        <translation>When you are done, close this set-up and test program! Otherwise it keeps other software from working!</translation>
-    </message>
-    <message>
-        <source>Q-320盒子选项中'BOX直连'为两个以上的ART－NET盒子直接连接（不经电脑）； </source>
-        <translation>Q-320: the option 'BOX link' connects two or more ART-NET boxes directly (without a PC); </translation>
-    </message>
-    <message>
-        <source>Q-320盒子一台设为服务器模式发送ART-NET信号，其它1台或多台可以接收此盒信号 </source>
-        <translation>Set one Q-320 box to Server mode to send ART-NET; one or more other boxes can receive it </translation>
-    </message>
-    <message>
-        <source>此功能用在一些不方便布DMX信线而有网线的地方。 </source>
-        <translation>This is for places where a DMX cable is hard to run but a network cable is there. </translation>
-    </message>
-    <message>
-        <source>Q-330控制器出厂默认IP：2.0.0.100 ; 掩码:255.0.0.0)</source>
-        <translation>Q-330 controller factory IP: 2.0.0.100 ; subnet mask: 255.0.0.0</translation>
-    </message>
-    <message>
-        <source>1、手动设置网卡IP地址为:2.0.0.88  [直连不能使用自动获取IP!]</source>
-        <translation>1. Set the adapter's IP address by hand to: 2.0.0.88  [Cabled straight to the PC: no automatic IP!]</translation>
-    </message>
-    <message>
-        <source>2、手动设置网卡掩码为:255.0.0.0, --&gt;'确定' </source>
-        <translation>2. Set the adapter's subnet mask by hand to: 255.0.0.0, --&gt;'OK' </translation>
-    </message>
-    <message>
-        <source>1_Node 节点模式</source>
-        <translation>1_Node mode</translation>
-    </message>
-    <message>
-        <source>2_Server服务器模式</source>
-        <translation>2_Server mode</translation>
-    </message>
-    <message>
-        <source>3_Node与Server同时工作-单口专用</source>
-        <translation>3_Node+Server, 1 port only</translation>
-    </message>
-    <message>
-        <source>4_Node&amp;RS485单口专用</source>
-        <translation>4_Node&amp;RS485, 1 port only</translation>
-    </message>
-    <message>
-        <source>5_订制专用1--非专用勿设</source>
-        <translation>5_Custom 1--not for general use</translation>
-    </message>
-    <message>
-        <source>6_订制专用2--非专用勿设</source>
-        <translation>6_Custom 2--not for general use</translation>
-    </message>
-    <message>
-        <source>选择SPI口信号;出厂WS2812 Hig speed</source>
-        <translation>Choose SPI signal; factory WS2812 High speed</translation>
-    </message>
-    <message>
-        <source>1_WS2801  双数据线灯带</source>
-        <translation>1_WS2801  2-wire (data+clock) strip</translation>
-    </message>
-    <message>
-        <source>2_P9813   双数据线灯带</source>
-        <translation>2_P9813   2-wire (data+clock) strip</translation>
-    </message>
-    <message>
-        <source>3_WS2812/13_2倍速率340点-点少速高-极少用</source>
-        <translation>3_WS2812/13_2x rate 340 px-fewer px, faster-rarely used</translation>
-    </message>
-    <message>
-        <source>4_WS2812/13/15/18_1360高速</source>
-        <translation>4_WS2812/13/15/18_1360 high speed</translation>
-    </message>
-    <message>
-        <source>5_WS2811_1903_16703_1360低速</source>
-        <translation>5_WS2811_1903_16703_1360 low speed</translation>
-    </message>
-    <message>
-        <source>6_GS8206_1360 H(V4.301以上版本)</source>
-        <translation>6_GS8206_1360 H(V4.301 and later)</translation>
-    </message>
-    <message>
-        <source>7_TM1814_WRGB(V4.36以上版本)</source>
-        <translation>7_TM1814_WRGB(V4.36 and later)</translation>
-    </message>
-    <message>
-        <source>8_800Kb_Hig_RGBW(V4.362以上版本)</source>
-        <translation>8_800Kb_Hig_RGBW(V4.362 and later)</translation>
-    </message>
-    <message>
-        <source>9_400Kb_Low_RGBW(V4.362以上版本)</source>
-        <translation>9_400Kb_Low_RGBW(V4.362 and later)</translation>
-    </message>
-    <message>
-        <source>10_预留订制-010专用(V4.37以上版本)</source>
-        <translation>10_Reserved custom-010 only(V4.37 and later)</translation>
-    </message>
-    <message>
-        <source>11_预留订制-011专用(V4.37以上版本)</source>
-        <translation>11_Reserved custom-011 only(V4.37 and later)</translation>
-    </message>
-    <message>
-        <source>BOX直连-专用(无需经电脑多盒子网线直连)</source>
-        <translation>BOX link-only (boxes cabled directly, no PC)</translation>
+        <source>  [演示模式: 模拟控制器 %1, 不使用网络]</source>
+        <translation>  [Demo mode: simulated controller %1, no network used]</translation>
     </message>
 </context>
 <context>
@@ -588,6 +316,592 @@
     <message>
         <source>推杆 %1</source>
         <translation>Fader %1</translation>
+    </message>
+</context>
+<context>
+    <name>fleet</name>
+    <message>
+        <source>“%1”（%2）</source>
+        <translation>“%1” (%2)</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>固件版本</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>出厂时间</source>
+        <translation>Date of manufacture</translation>
+    </message>
+    <message>
+        <source>配置文件不是有效的JSON：第 %1 个字节处出错</source>
+        <translation>The settings file is not valid JSON: error at byte %1</translation>
+    </message>
+    <message>
+        <source>配置文件中有超出范围的数字</source>
+        <translation>The settings file holds a number beyond any range</translation>
+    </message>
+    <message>
+        <source>配置文件中“%1”的数字超出范围</source>
+        <translation>The number of “%1” in the settings file is beyond any range</translation>
+    </message>
+    <message>
+        <source>配置文件无法读取（%1）</source>
+        <translation>The settings file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>配置文件的内容应为一个 { } 对象</source>
+        <translation>The settings file must hold one { } object</translation>
+    </message>
+    <message>
+        <source>这不是控制器配置文件：“format”应为“artnet-setup profile”</source>
+        <translation>This is not a controller settings file: “format” must be “artnet-setup profile”</translation>
+    </message>
+    <message>
+        <source>配置文件缺少版本号“version”</source>
+        <translation>The settings file has no version number “version”</translation>
+    </message>
+    <message>
+        <source>配置文件的版本号“version”应为整数</source>
+        <translation>The version number “version” of the settings file must be an integer</translation>
+    </message>
+    <message>
+        <source>配置文件的版本 %1 无法读取，本软件只能读取版本 1 和 2</source>
+        <translation>Version %1 of the settings file cannot be read; this program reads versions 1 and 2 only</translation>
+    </message>
+    <message>
+        <source>配置文件缺少%1</source>
+        <translation>The settings file has no %1</translation>
+    </message>
+    <message>
+        <source>%1应为文字</source>
+        <translation>%1 must be text</translation>
+    </message>
+    <message>
+        <source>%1应为整数</source>
+        <translation>%1 must be an integer</translation>
+    </message>
+    <message>
+        <source>%1应为4个整数的列表</source>
+        <translation>%1 must be a list of 4 integers</translation>
+    </message>
+    <message>
+        <source>%1含有GBK无法表示的字符</source>
+        <translation>%1 has characters that GBK cannot represent</translation>
+    </message>
+    <message>
+        <source>%1含有控制字符（如换行），名称中不能有</source>
+        <translation>%1 has control characters (such as a line break); a name cannot have them</translation>
+    </message>
+    <message>
+        <source>%1以“ART-NET模”开头：这是本软件自己的名称，控制器将无法识别</source>
+        <translation>%1 begins as this program&apos;s own name does: the controller would no longer be recognised</translation>
+    </message>
+    <message>
+        <source>%1为 %2 个字节(GBK)，最多 %3 个</source>
+        <translation>%1 is %2 bytes long (GBK); at most %3 are allowed</translation>
+    </message>
+    <message>
+        <source>%1为 %2，超出范围 %3--%4</source>
+        <translation>%1 is %2, outside the range %3--%4</translation>
+    </message>
+    <message>
+        <source>%1为 %2，不是芯片列表中的代码</source>
+        <translation>%1 is %2, not a code in the chip list</translation>
+    </message>
+    <message>
+        <source>%1为 %2，刷新率只能是 %3</source>
+        <translation>%1 is %2; the refresh rate can only be one of %3</translation>
+    </message>
+    <message>
+        <source>%1应为“192.168.1.100”这样的四段地址</source>
+        <translation>%1 must be a four-part address such as “192.168.1.100”</translation>
+    </message>
+    <message>
+        <source>%1为 %2，第一段应在 %3--%4 之间</source>
+        <translation>%1 is %2; its first part must be within %3--%4</translation>
+    </message>
+    <message>
+        <source>%1为 %2，不是有效的子网掩码</source>
+        <translation>%1 is %2, not a valid subnet mask</translation>
+    </message>
+    <message>
+        <source>%1为 %2，地址 %3 的掩码只能是 %4</source>
+        <translation>%1 is %2; the mask of address %3 can only be %4</translation>
+    </message>
+    <message>
+        <source>有%1却缺少%2，两者须同时给出</source>
+        <translation>%1 is given without %2; both must be given together</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>（按地址推定）</source>
+        <translation> (inferred from the address)</translation>
+    </message>
+    <message>
+        <source>保存设置</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>载入设置</source>
+        <translation>Load settings</translation>
+    </message>
+    <message>
+        <source>包括IP地址</source>
+        <translation>Include IP address</translation>
+    </message>
+    <message>
+        <source>控制器设置 (*.json)</source>
+        <translation>Controller settings (*.json)</translation>
+    </message>
+    <message>
+        <source>请先在列表中选一台控制器</source>
+        <translation>Choose a controller in the list first</translation>
+    </message>
+    <message>
+        <source>控制器 %1 已是这些设置，不需要更改</source>
+        <translation>Controller %1 already has these settings; nothing needs to change</translation>
+    </message>
+    <message>
+        <source>载入后控制器 %1 的这些设置会改变：</source>
+        <translation>Loading the file changes these settings of controller %1:</translation>
+    </message>
+    <message>
+        <source>%1：%2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>发送更改命令吗？每条命令后控制器会重启，本软件逐条核对。</source>
+        <translation>Send the commands? The controller restarts after each command; this program checks them one by one.</translation>
+    </message>
+    <message>
+        <source>已保存：%1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>无法保存 %1：%2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>无法载入 %1：%2</source>
+        <translation>Cannot load %1: %2</translation>
+    </message>
+    <message>
+        <source>文件有 %1 字节，配置文件最多 %2 字节</source>
+        <translation>The file has %1 bytes; a settings file has at most %2</translation>
+    </message>
+    <message>
+        <source>读出的内容超过 %1 字节，不会是配置文件</source>
+        <translation>More than %1 bytes were read from it; no settings file is that large</translation>
+    </message>
+    <message>
+        <source>克隆</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>设置载入控制器 %1，%2 项更改，%3 条命令</source>
+        <translation>Loading settings into controller %1: changes %2, commands %3</translation>
+    </message>
+    <message>
+        <source>上一条命令未核对到回复，其余命令没有发送</source>
+        <translation>No reply was seen after the last command; the remaining commands were not sent</translation>
+    </message>
+    <message>
+        <source>一条命令没有发出，其余命令也没有发送</source>
+        <translation>A command did not go; the remaining commands were not sent either</translation>
+    </message>
+    <message>
+        <source>%1应为 true 或 false</source>
+        <translation>%1 should be true or false</translation>
+    </message>
+    <message>
+        <source>DHCP开关</source>
+        <translation>DHCP switch</translation>
+    </message>
+    <message>
+        <source>SPI端口DAT1</source>
+        <translation>SPI output DAT1</translation>
+    </message>
+    <message>
+        <source>SPI端口CLK/DAT2</source>
+        <translation>SPI output CLK/DAT2</translation>
+    </message>
+    <message>
+        <source>DMX Break时间(BreakT)</source>
+        <translation>DMX break time (BreakT)</translation>
+    </message>
+    <message>
+        <source>DMX MAB时间(BL)</source>
+        <translation>DMX mark after break (BL)</translation>
+    </message>
+    <message>
+        <source>DMX刷新率</source>
+        <translation>DMX refresh rate</translation>
+    </message>
+    <message>
+        <source>未知（控制器不报告）</source>
+        <translation>unknown (the controller does not report it)</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>载入时控制器 %1 将设为手动目标（勾选“手动指定IP操作”），此后主窗口的命令只发往它。</source>
+        <translation>Loading makes controller %1 the manual target (“Manual target IP” ticked): the main window&apos;s commands then go to it alone.</translation>
+    </message>
+    <message>
+        <source>控制器 %1 已设为手动目标（已勾选“手动指定IP操作”），主窗口的命令现在只发往它</source>
+        <translation>Controller %1 is now the manual target (“Manual target IP” ticked): the main window&apos;s commands go to it alone</translation>
+    </message>
+    <message>
+        <source>载入设置进度</source>
+        <translation>Loading settings</translation>
+    </message>
+    <message>
+        <source>第 %1/%2 条命令“%3”：%4</source>
+        <translation>Command %1/%2 “%3”: %4</translation>
+    </message>
+    <message>
+        <source>设置已全部载入控制器 %1</source>
+        <translation>All settings loaded into controller %1</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>session</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>提示: 设置错误! </source>
+        <translation>Note: setting error! </translation>
+    </message>
+    <message>
+        <source> ART-NET 设置与测试软件 V1.39 (2022-12-13)  For:Q-310/320/330/340  单机版</source>
+        <translation> ART-NET Setup and Test V1.39 (2022-12-13)  For:Q-310/320/330/340  Standalone</translation>
+    </message>
+    <message>
+        <source>这里显示目标IP</source>
+        <translation>Target IP shows here</translation>
+    </message>
+    <message>
+        <source>没有发现控制器! </source>
+        <translation>No controller found! </translation>
+    </message>
+    <message>
+        <source> .......断线!......</source>
+        <translation> .......Link lost!......</translation>
+    </message>
+    <message>
+        <source> .......扫描网络中......</source>
+        <translation> .......Scanning the network......</translation>
+    </message>
+    <message>
+        <source>  &lt;当前为Node节点模式&gt; ART-NET To DMX</source>
+        <translation>  &lt;Now in Node mode&gt; ART-NET To DMX</translation>
+    </message>
+    <message>
+        <source>  &lt;当前为Server服务器模式&gt; DMX To ART-NET</source>
+        <translation>  &lt;Now in Server mode&gt; DMX To ART-NET</translation>
+    </message>
+    <message>
+        <source>没有查找到设备!</source>
+        <translation>No device found!</translation>
+    </message>
+    <message>
+        <source>  出厂时间:</source>
+        <translation>  Made: </translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>  固件:V</source>
+        <translation> Firmware: V</translation>
+    </message>
+    <message>
+        <source> 命令已发送！ </source>
+        <translation> Command sent! </translation>
+    </message>
+    <message>
+        <source> 长名称 超出64个字符！ </source>
+        <translation> The long name is longer than 64 characters! </translation>
+    </message>
+    <message>
+        <source> 短名称 超出18个字符！ </source>
+        <translation> The short name is longer than 18 characters! </translation>
+    </message>
+    <message>
+        <source> 名称含有GBK无法表示的字符！ </source>
+        <translation> The name has characters that GBK cannot represent! </translation>
+    </message>
+    <message>
+        <source> 名称含有控制字符（如换行）！ </source>
+        <translation> The name has control characters (such as a line break)! </translation>
+    </message>
+    <message>
+        <source> 短名称不能以“ART-NET模”开头：这是本软件自己的名称，控制器将无法识别！ </source>
+        <translation> The short name cannot begin as this program&apos;s own name does: the controller would no longer be recognised! </translation>
+    </message>
+    <message>
+        <source> 没有找到控制器！  不能读取目标参数！ 所有显示框为打开默认的值并非控制器的参数!  </source>
+        <translation> No controller found!  Cannot read the target&apos;s settings! All boxes show the defaults loaded at start-up, not the controller&apos;s settings!  </translation>
+    </message>
+    <message>
+        <source> DHCP命令已发送！ </source>
+        <translation> DHCP command sent! </translation>
+    </message>
+    <message>
+        <source> 没有找到控制器！  任何操作无效！  </source>
+        <translation> No controller found!  No operation has any effect!  </translation>
+    </message>
+    <message>
+        <source> 变更IP命令已发送！  </source>
+        <translation> Change IP command sent!  </translation>
+    </message>
+    <message>
+        <source> 果修改后控制器IP与网卡IP不在同一网段，要修改本机网卡IP地址！ </source>
+        <translation> If the controller&apos;s new IP is not on the same network as the adapter&apos;s IP, change this PC&apos;s adapter IP address! </translation>
+    </message>
+    <message>
+        <source> 恢复出厂命令已执行！ </source>
+        <translation> Factory reset command carried out! </translation>
+    </message>
+    <message>
+        <source> 命令没有发出！ </source>
+        <translation> Command not sent! </translation>
+    </message>
+    <message>
+        <source>网卡的发送队列已满（多因网上有不回应的地址），请稍后再试。</source>
+        <translation>The adapter&apos;s send queue is full (mostly because of addresses on the network that do not answer). Try again shortly.</translation>
+    </message>
+    <message>
+        <source>没有能到达目标地址的网卡，请检查目标IP和所选网卡。</source>
+        <translation>No adapter reaches the target address. Check the target IP and the chosen adapter.</translation>
+    </message>
+    <message>
+        <source> 无效数值！数值范围:1--223 </source>
+        <translation> Invalid value! Range: 1--223 </translation>
+    </message>
+    <message>
+        <source> 无效数值！数值范围:0--255 </source>
+        <translation> Invalid value! Range: 0--255 </translation>
+    </message>
+    <message>
+        <source>无效的子网掩码设置！！ IP 2.x.x.x段的掩码为:255.0.0.0  </source>
+        <translation>Invalid subnet mask!! The subnet mask of the IP 2.x.x.x network is: 255.0.0.0  </translation>
+    </message>
+    <message>
+        <source>无效的子网掩码设置！！ IP 192.168.x.x 段的掩码为:255.255.255.0  </source>
+        <translation>Invalid subnet mask!! The subnet mask of the IP 192.168.x.x network is: 255.255.255.0  </translation>
+    </message>
+    <message>
+        <source> UDP端口6454已被其它程序占用，无法接收控制器数据！请关闭其它ART-NET软件后重新打开本软件。 </source>
+        <translation> UDP port 6454 is held by another program; controller data cannot be received! Close the other ART-NET software, then open this program again. </translation>
+    </message>
+    <message>
+        <source>占用程序: </source>
+        <translation>Held by: </translation>
+    </message>
+    <message>
+        <source>使用方法：(例如：控制器出厂默认IP：192.168.1.100 ; 掩码:255.255.255.0)</source>
+        <translation>How to use: (example: controller factory IP: 192.168.1.100 ; subnet mask: 255.255.255.0)</translation>
+    </message>
+    <message>
+        <source>          [不同型号出厂默认IP不同！请查看盒子标签。]</source>
+        <translation>          [Factory IPs differ between models! See the label on the box.]</translation>
+    </message>
+    <message>
+        <source>1、手动设置网卡IP地址为:192.168.1.88  [控制器与电脑直连时，不能使用自动获取IP!]</source>
+        <translation>1. Set the adapter&apos;s IP address by hand to: 192.168.1.88  [With the controller cabled straight to the PC, do not use an automatic IP!]</translation>
+    </message>
+    <message>
+        <source>2、手动设置网卡掩码为:255.255.255.0, --&gt;&apos;确定&apos; </source>
+        <translation>2. Set the adapter&apos;s subnet mask by hand to: 255.255.255.0, --&gt;&apos;OK&apos; </translation>
+    </message>
+    <message>
+        <source>3、网卡列表”选中刚才设置的网卡如IP 192.168.1.88</source>
+        <translation>3. In the adapter list, choose the adapter just set up, e.g. IP 192.168.1.88</translation>
+    </message>
+    <message>
+        <source>当连接正常时会显示ART-NET控制器SN号;</source>
+        <translation>When the connection works, the ART-NET controller&apos;s SN is shown;</translation>
+    </message>
+    <message>
+        <source>注意：读出SN号时更改参数才有效) 设置成功会重启控制器;</source>
+        <translation>Note: changes only take effect once the SN has been read; a successful setting restarts the controller;</translation>
+    </message>
+    <message>
+        <source> </source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>Net Address与Sub-Net Address尽量不要改，不匹配会连不上！</source>
+        <translation>Better leave Net Address and Sub-Net Address as they are: if they do not match, nothing connects!</translation>
+    </message>
+    <message>
+        <source>提示: </source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <source>node    是节点模式：卡侬头输出DMX信号--&gt;控制灯具; </source>
+        <translation>node   is Node mode: the XLR sockets output DMX --&gt; to control the fixtures; </translation>
+    </message>
+    <message>
+        <source>Server是服务器模式：卡侬头输入DMX信号,转成ART-NET信号通过网线传到电脑3D软件;</source>
+        <translation>Server is Server mode: the XLR sockets take DMX in, turned into ART-NET and sent over the network cable to the PC&apos;s 3D software;</translation>
+    </message>
+    <message>
+        <source>DMX Output端口可设为相同域输出，控制器相当于信号放大器使用 </source>
+        <translation>DMX Output ports can be set to the same universe: the controller then works as a signal amplifier </translation>
+    </message>
+    <message>
+        <source>DMX Output端口/域超过16个时，请把“Sub-Net Address”增加1 </source>
+        <translation>With more than 16 DMX Output ports/universes, increase “Sub-Net Address” by 1 </translation>
+    </message>
+    <message>
+        <source>          例如 Prot1=00, Sub-Net Address=1时，表示第17口，如此类推十六进制 </source>
+        <translation>          e.g. Port1=00 with Sub-Net Address=1 means port 17, and so on, in hexadecimal </translation>
+    </message>
+    <message>
+        <source>使用MA或珍珠2004模拟器时,必须要把控制器IP改为2.0.0.x网段，掩码255.0.0.0</source>
+        <translation>With the MA or Pearl 2004 simulator, the controller IP must be changed to the 2.0.0.x network, subnet mask 255.0.0.0</translation>
+    </message>
+    <message>
+        <source>   这是系统固定使用此2网段输出的，非盒子问题。老虎控台无IP段限制</source>
+        <translation>   Those systems always output on this 2.x network; it is not a fault of the box. Tiger consoles have no network limit</translation>
+    </message>
+    <message>
+        <source>最后再提醒！控制器与电脑网卡IP必须在同一网段、掩码相同才能连接上！</source>
+        <translation>A last reminder! The controller and the PC&apos;s adapter must be on the same network with the same subnet mask to connect!</translation>
+    </message>
+    <message>
+        <source>当设置完后，请把本测试设置软件关掉！否则会占用其它软件的使用！</source>
+        <translation>When you are done, close this set-up and test program! Otherwise it keeps other software from working!</translation>
+    </message>
+    <message>
+        <source>Q-320盒子选项中&apos;BOX直连&apos;为两个以上的ART－NET盒子直接连接（不经电脑）； </source>
+        <translation>Q-320: the option &apos;BOX link&apos; connects two or more ART-NET boxes directly (without a PC); </translation>
+    </message>
+    <message>
+        <source>Q-320盒子一台设为服务器模式发送ART-NET信号，其它1台或多台可以接收此盒信号 </source>
+        <translation>Set one Q-320 box to Server mode to send ART-NET; one or more other boxes can receive it </translation>
+    </message>
+    <message>
+        <source>此功能用在一些不方便布DMX信线而有网线的地方。 </source>
+        <translation>This is for places where a DMX cable is hard to run but a network cable is there. </translation>
+    </message>
+    <message>
+        <source>Q-330控制器出厂默认IP：2.0.0.100 ; 掩码:255.0.0.0)</source>
+        <translation>Q-330 controller factory IP: 2.0.0.100 ; subnet mask: 255.0.0.0</translation>
+    </message>
+    <message>
+        <source>1、手动设置网卡IP地址为:2.0.0.88  [直连不能使用自动获取IP!]</source>
+        <translation>1. Set the adapter&apos;s IP address by hand to: 2.0.0.88  [Cabled straight to the PC: no automatic IP!]</translation>
+    </message>
+    <message>
+        <source>2、手动设置网卡掩码为:255.0.0.0, --&gt;&apos;确定&apos; </source>
+        <translation>2. Set the adapter&apos;s subnet mask by hand to: 255.0.0.0, --&gt;&apos;OK&apos; </translation>
+    </message>
+    <message>
+        <source>1_Node 节点模式</source>
+        <translation>1_Node mode</translation>
+    </message>
+    <message>
+        <source>2_Server服务器模式</source>
+        <translation>2_Server mode</translation>
+    </message>
+    <message>
+        <source>3_Node与Server同时工作-单口专用</source>
+        <translation>3_Node+Server, 1 port only</translation>
+    </message>
+    <message>
+        <source>4_Node&amp;RS485单口专用</source>
+        <translation>4_Node&amp;RS485, 1 port only</translation>
+    </message>
+    <message>
+        <source>5_订制专用1--非专用勿设</source>
+        <translation>5_Custom 1--not for general use</translation>
+    </message>
+    <message>
+        <source>6_订制专用2--非专用勿设</source>
+        <translation>6_Custom 2--not for general use</translation>
+    </message>
+    <message>
+        <source>选择SPI口信号;出厂WS2812 Hig speed</source>
+        <translation>Choose SPI signal; factory WS2812 High speed</translation>
+    </message>
+    <message>
+        <source>1_WS2801  双数据线灯带</source>
+        <translation>1_WS2801  2-wire (data+clock) strip</translation>
+    </message>
+    <message>
+        <source>2_P9813   双数据线灯带</source>
+        <translation>2_P9813   2-wire (data+clock) strip</translation>
+    </message>
+    <message>
+        <source>3_WS2812/13_2倍速率340点-点少速高-极少用</source>
+        <translation>3_WS2812/13_2x rate 340 px-fewer px, faster-rarely used</translation>
+    </message>
+    <message>
+        <source>4_WS2812/13/15/18_1360高速</source>
+        <translation>4_WS2812/13/15/18_1360 high speed</translation>
+    </message>
+    <message>
+        <source>5_WS2811_1903_16703_1360低速</source>
+        <translation>5_WS2811_1903_16703_1360 low speed</translation>
+    </message>
+    <message>
+        <source>6_GS8206_1360 H(V4.301以上版本)</source>
+        <translation>6_GS8206_1360 H(V4.301 and later)</translation>
+    </message>
+    <message>
+        <source>7_TM1814_WRGB(V4.36以上版本)</source>
+        <translation>7_TM1814_WRGB(V4.36 and later)</translation>
+    </message>
+    <message>
+        <source>8_800Kb_Hig_RGBW(V4.362以上版本)</source>
+        <translation>8_800Kb_Hig_RGBW(V4.362 and later)</translation>
+    </message>
+    <message>
+        <source>9_400Kb_Low_RGBW(V4.362以上版本)</source>
+        <translation>9_400Kb_Low_RGBW(V4.362 and later)</translation>
+    </message>
+    <message>
+        <source>10_预留订制-010专用(V4.37以上版本)</source>
+        <translation>10_Reserved custom-010 only(V4.37 and later)</translation>
+    </message>
+    <message>
+        <source>11_预留订制-011专用(V4.37以上版本)</source>
+        <translation>11_Reserved custom-011 only(V4.37 and later)</translation>
+    </message>
+    <message>
+        <source>BOX直连-专用(无需经电脑多盒子网线直连)</source>
+        <translation>BOX link-only (boxes cabled directly, no PC)</translation>
     </message>
 </context>
 <context>
@@ -1046,279 +1360,37 @@ Send it to all of them?
         <source>—</source>
         <translation>—</translation>
     </message>
-</context>
-<context>
-    <name>fleet</name>
     <message>
-        <source>“%1”（%2）</source>
-        <translation>“%1” (%2)</translation>
+        <source>Net</source>
+        <translation>Net</translation>
     </message>
     <message>
-        <source>序列号</source>
-        <translation>Serial number</translation>
+        <source>Sub-Net</source>
+        <translation>Sub-Net</translation>
     </message>
     <message>
-        <source>固件版本</source>
-        <translation>Firmware version</translation>
+        <source>DAT1</source>
+        <translation>DAT1</translation>
     </message>
     <message>
-        <source>出厂时间</source>
-        <translation>Date of manufacture</translation>
+        <source>CLK/DAT2</source>
+        <translation>CLK/DAT2</translation>
     </message>
     <message>
-        <source>配置文件不是有效的JSON：第 %1 个字节处出错</source>
-        <translation>The settings file is not valid JSON: error at byte %1</translation>
+        <source>BreakT</source>
+        <translation>BreakT</translation>
     </message>
     <message>
-        <source>配置文件中有超出范围的数字</source>
-        <translation>The settings file holds a number beyond any range</translation>
+        <source>BL</source>
+        <translation>BL</translation>
     </message>
     <message>
-        <source>配置文件中“%1”的数字超出范围</source>
-        <translation>The number of “%1” in the settings file is beyond any range</translation>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
     </message>
     <message>
-        <source>配置文件无法读取（%1）</source>
-        <translation>The settings file cannot be read (%1)</translation>
-    </message>
-    <message>
-        <source>配置文件的内容应为一个 { } 对象</source>
-        <translation>The settings file must hold one { } object</translation>
-    </message>
-    <message>
-        <source>这不是控制器配置文件：“format”应为“artnet-setup profile”</source>
-        <translation>This is not a controller settings file: “format” must be “artnet-setup profile”</translation>
-    </message>
-    <message>
-        <source>配置文件缺少版本号“version”</source>
-        <translation>The settings file has no version number “version”</translation>
-    </message>
-    <message>
-        <source>配置文件的版本号“version”应为整数</source>
-        <translation>The version number “version” of the settings file must be an integer</translation>
-    </message>
-    <message>
-        <source>配置文件的版本 %1 无法读取，本软件只能读取版本 1 和 2</source>
-        <translation>Version %1 of the settings file cannot be read; this program reads versions 1 and 2 only</translation>
-    </message>
-    <message>
-        <source>配置文件缺少%1</source>
-        <translation>The settings file has no %1</translation>
-    </message>
-    <message>
-        <source>%1应为文字</source>
-        <translation>%1 must be text</translation>
-    </message>
-    <message>
-        <source>%1应为整数</source>
-        <translation>%1 must be an integer</translation>
-    </message>
-    <message>
-        <source>%1应为4个整数的列表</source>
-        <translation>%1 must be a list of 4 integers</translation>
-    </message>
-    <message>
-        <source>%1含有GBK无法表示的字符</source>
-        <translation>%1 has characters that GBK cannot represent</translation>
-    </message>
-    <message>
-        <source>%1含有控制字符（如换行），名称中不能有</source>
-        <translation>%1 has control characters (such as a line break); a name cannot have them</translation>
-    </message>
-    <message>
-        <source>%1以“ART-NET模”开头：这是本软件自己的名称，控制器将无法识别</source>
-        <translation>%1 begins as this program&apos;s own name does: the controller would no longer be recognised</translation>
-    </message>
-    <message>
-        <source>%1为 %2 个字节(GBK)，最多 %3 个</source>
-        <translation>%1 is %2 bytes long (GBK); at most %3 are allowed</translation>
-    </message>
-    <message>
-        <source>%1为 %2，超出范围 %3--%4</source>
-        <translation>%1 is %2, outside the range %3--%4</translation>
-    </message>
-    <message>
-        <source>%1为 %2，不是芯片列表中的代码</source>
-        <translation>%1 is %2, not a code in the chip list</translation>
-    </message>
-    <message>
-        <source>%1为 %2，刷新率只能是 %3</source>
-        <translation>%1 is %2; the refresh rate can only be one of %3</translation>
-    </message>
-    <message>
-        <source>%1应为“192.168.1.100”这样的四段地址</source>
-        <translation>%1 must be a four-part address such as “192.168.1.100”</translation>
-    </message>
-    <message>
-        <source>%1为 %2，第一段应在 %3--%4 之间</source>
-        <translation>%1 is %2; its first part must be within %3--%4</translation>
-    </message>
-    <message>
-        <source>%1为 %2，不是有效的子网掩码</source>
-        <translation>%1 is %2, not a valid subnet mask</translation>
-    </message>
-    <message>
-        <source>%1为 %2，地址 %3 的掩码只能是 %4</source>
-        <translation>%1 is %2; the mask of address %3 can only be %4</translation>
-    </message>
-    <message>
-        <source>有%1却缺少%2，两者须同时给出</source>
-        <translation>%1 is given without %2; both must be given together</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>（按地址推定）</source>
-        <translation> (inferred from the address)</translation>
-    </message>
-    <message>
-        <source>保存设置</source>
-        <translation>Save settings</translation>
-    </message>
-    <message>
-        <source>载入设置</source>
-        <translation>Load settings</translation>
-    </message>
-    <message>
-        <source>包括IP地址</source>
-        <translation>Include IP address</translation>
-    </message>
-    <message>
-        <source>控制器设置 (*.json)</source>
-        <translation>Controller settings (*.json)</translation>
-    </message>
-    <message>
-        <source>请先在列表中选一台控制器</source>
-        <translation>Choose a controller in the list first</translation>
-    </message>
-    <message>
-        <source>控制器 %1 已是这些设置，不需要更改</source>
-        <translation>Controller %1 already has these settings; nothing needs to change</translation>
-    </message>
-    <message>
-        <source>载入后控制器 %1 的这些设置会改变：</source>
-        <translation>Loading the file changes these settings of controller %1:</translation>
-    </message>
-    <message>
-        <source>%1：%2 → %3</source>
-        <translation>%1: %2 → %3</translation>
-    </message>
-    <message>
-        <source>发送更改命令吗？每条命令后控制器会重启，本软件逐条核对。</source>
-        <translation>Send the commands? The controller restarts after each command; this program checks them one by one.</translation>
-    </message>
-    <message>
-        <source>已保存：%1</source>
-        <translation>Saved: %1</translation>
-    </message>
-    <message>
-        <source>无法保存 %1：%2</source>
-        <translation>Cannot save %1: %2</translation>
-    </message>
-    <message>
-        <source>无法读取 %1：%2</source>
-        <translation>Cannot read %1: %2</translation>
-    </message>
-    <message>
-        <source>无法载入 %1：%2</source>
-        <translation>Cannot load %1: %2</translation>
-    </message>
-    <message>
-        <source>文件有 %1 字节，配置文件最多 %2 字节</source>
-        <translation>The file has %1 bytes; a settings file has at most %2</translation>
-    </message>
-    <message>
-        <source>读出的内容超过 %1 字节，不会是配置文件</source>
-        <translation>More than %1 bytes were read from it; no settings file is that large</translation>
-    </message>
-    <message>
-        <source>克隆</source>
-        <translation>Clone</translation>
-    </message>
-    <message>
-        <source>设置载入控制器 %1，%2 项更改，%3 条命令</source>
-        <translation>Loading settings into controller %1: changes %2, commands %3</translation>
-    </message>
-    <message>
-        <source>上一条命令未核对到回复，其余命令没有发送</source>
-        <translation>No reply was seen after the last command; the remaining commands were not sent</translation>
-    </message>
-    <message>
-        <source>一条命令没有发出，其余命令也没有发送</source>
-        <translation>A command did not go; the remaining commands were not sent either</translation>
-    </message>
-    <message>
-        <source>%1应为 true 或 false</source>
-        <translation>%1 should be true or false</translation>
-    </message>
-    <message>
-        <source>DHCP开关</source>
-        <translation>DHCP switch</translation>
-    </message>
-    <message>
-        <source>SPI端口DAT1</source>
-        <translation>SPI output DAT1</translation>
-    </message>
-    <message>
-        <source>SPI端口CLK/DAT2</source>
-        <translation>SPI output CLK/DAT2</translation>
-    </message>
-    <message>
-        <source>DMX Break时间(BreakT)</source>
-        <translation>DMX break time (BreakT)</translation>
-    </message>
-    <message>
-        <source>DMX MAB时间(BL)</source>
-        <translation>DMX mark after break (BL)</translation>
-    </message>
-    <message>
-        <source>DMX刷新率</source>
-        <translation>DMX refresh rate</translation>
-    </message>
-    <message>
-        <source>未知（控制器不报告）</source>
-        <translation>unknown (the controller does not report it)</translation>
-    </message>
-    <message>
-        <source>开</source>
-        <translation>on</translation>
-    </message>
-    <message>
-        <source>关</source>
-        <translation>off</translation>
-    </message>
-    <message>
-        <source>载入时控制器 %1 将设为手动目标（勾选“手动指定IP操作”），此后主窗口的命令只发往它。</source>
-        <translation>Loading makes controller %1 the manual target (“Manual target IP” ticked): the main window's commands then go to it alone.</translation>
-    </message>
-    <message>
-        <source>控制器 %1 已设为手动目标（已勾选“手动指定IP操作”），主窗口的命令现在只发往它</source>
-        <translation>Controller %1 is now the manual target (“Manual target IP” ticked): the main window's commands go to it alone</translation>
-    </message>
-    <message>
-        <source>载入设置进度</source>
-        <translation>Loading settings</translation>
-    </message>
-    <message>
-        <source>第 %1/%2 条命令“%3”：%4</source>
-        <translation>Command %1/%2 “%3”: %4</translation>
-    </message>
-    <message>
-        <source>设置已全部载入控制器 %1</source>
-        <translation>All settings loaded into controller %1</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>app</name>
-    <message>
-        <source>  [演示模式: 模拟控制器 %1, 不使用网络]</source>
-        <translation>  [Demo mode: simulated controller %1, no network used]</translation>
+        <source>WEB</source>
+        <translation>WEB</translation>
     </message>
 </context>
 </TS>

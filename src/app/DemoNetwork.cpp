@@ -4,14 +4,13 @@
 
 #include "net/RemoteHostText.h"
 #include "net/UDPSockError.h"
-#include "watch/Language.h"
-#include "watch/TextFill.h"
+#include "text/Phrase.h"
 
 namespace app {
 namespace {
 
 constexpr int kArtNetPort = 6454;
-constexpr std::string_view kTitleNote = "  [演示模式: 模拟控制器 %1, 不使用网络]";
+constexpr text::Source kTitleNote = TRANSLATABLE("app", "  [演示模式: 模拟控制器 %1, 不使用网络]");
 
 bool IsBroadcastOf(const artnet::Ipv4& destination, const artnet::Ipv4& address,
                    const artnet::Ipv4& mask) {
@@ -36,8 +35,8 @@ DemoNetwork::DemoNetwork()
   QObject::connect(&controllerClock_, &QTimer::timeout, &context_, [this] { wakeController(); });
 }
 
-std::string DemoNetwork::titleNote() const {
-  return watch::Fill(watch::Say(kTitleNote), {(controller_.options().ip).text()});
+text::Phrase DemoNetwork::titleNote() const {
+  return text::Phrase(kTitleNote).arg(controller_.options().ip.text());
 }
 
 session::BindOutcome DemoNetwork::setLocalPort(int port) {

@@ -25,7 +25,7 @@ class DemoNetwork final : public ProgramNetwork,
   session::DatagramPort& port() override { return *this; }
   session::AdapterSource& adapters() override { return *this; }
   void setReceiver(Receiver receiver) override { receiver_ = std::move(receiver); }
-  std::string titleNote() const override;
+  text::Phrase titleNote() const override;
   // The adapter whose network holds the sender of the datagram being delivered; empty for
   // a sender on neither network (a controller programmed to an address elsewhere).
   std::string arrivalInterface() const override;

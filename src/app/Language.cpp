@@ -27,7 +27,7 @@ Language ChooseLanguage(std::optional<Language> option, const Environment& envir
 
 LanguageInUse::LanguageInUse(Language language) : wanted_(language != Language::Chinese) {
   if (wanted_ && translator_.load(QStringLiteral(":/i18n/artnet-setup_en.qm")))
-    inUse_.emplace(translator_);
+    installed_ = QCoreApplication::installTranslator(&translator_);
   // Qt's own texts are English unless told otherwise, whatever the system's locale.
   if (language == Language::Chinese &&
       qtOwn_.load(QStringLiteral("qtbase_zh_CN"),
@@ -36,6 +36,7 @@ LanguageInUse::LanguageInUse(Language language) : wanted_(language != Language::
 }
 
 LanguageInUse::~LanguageInUse() {
+  if (installed_) QCoreApplication::removeTranslator(&translator_);
   if (qtOwnInstalled_) QCoreApplication::removeTranslator(&qtOwn_);
 }
 

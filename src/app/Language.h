@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "ui/Translation.h"
-
 namespace app {
 
 // The language of the windows. Chinese is the program's own; English is a translation.
@@ -24,7 +22,8 @@ using Environment = std::function<std::optional<std::string>(const char* name)>;
 // else Chinese.
 Language ChooseLanguage(std::optional<Language> option, const Environment& environment);
 
-// The language of the windows built and the texts composed while it lives: for English, the
+// The language of the windows while it lives (they put their texts into words as they draw
+// them, so a window already open follows it at its next drawing): for English, the
 // built-in translation is loaded and installed; Chinese needs none of its own, but takes
 // Qt's Chinese for what Qt itself shows (the message boxes' buttons, the file dialogs), where
 // the system has it. Afterwards everything is as Qt and the program are without them.
@@ -35,12 +34,12 @@ class LanguageInUse {
   LanguageInUse(const LanguageInUse&) = delete;
   LanguageInUse& operator=(const LanguageInUse&) = delete;
   // False when the translation could not be loaded: the windows then stay Chinese.
-  bool loaded() const { return inUse_.has_value() || !wanted_; }
+  bool loaded() const { return installed_ || !wanted_; }
 
  private:
   bool wanted_;
   QTranslator translator_;
-  std::optional<ui::TranslationInUse> inUse_;
+  bool installed_ = false;
   QTranslator qtOwn_;
   bool qtOwnInstalled_ = false;
 };

@@ -15,7 +15,7 @@ class LiveNetwork final : public ProgramNetwork {
   session::DatagramPort& port() override { return NMUDP1_; }
   session::AdapterSource& adapters() override { return adapters_; }
   void setReceiver(Receiver receiver) override;
-  std::string titleNote() const override { return {}; }
+  text::Phrase titleNote() const override { return {}; }
   std::string arrivalInterface() const override { return NMUDP1_.ArrivalInterface(); }
   artnet::Ipv4 arrivalAddress() const override { return NMUDP1_.ArrivalAddress(); }
   std::optional<int> receiveBufferBytes() const override;

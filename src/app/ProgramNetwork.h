@@ -9,6 +9,7 @@
 #include "artnet/Ipv4.h"
 #include "session/ports/AdapterSource.h"
 #include "session/ports/DatagramPort.h"
+#include "text/Phrase.h"
 
 namespace app {
 
@@ -29,7 +30,7 @@ class ProgramNetwork {
   virtual void setReceiver(Receiver receiver) = 0;
   // Said beside the window's title so that nobody takes this for a real network; empty
   // for the real one.
-  virtual std::string titleNote() const = 0;
+  virtual text::Phrase titleNote() const = 0;
   // The name of the local interface that the datagram being handed to the receiver right
   // now came in on ("eth0"); empty when that is not known. Asked outside a delivery, it
   // answers for the last datagram delivered.

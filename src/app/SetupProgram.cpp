@@ -7,8 +7,6 @@
 #include "fleet/Texts.h"
 #include "ui/OpenBeside.h"
 #include "watch/ControllerTargeting.h"
-#include "watch/Language.h"
-#include "watch/TextFill.h"
 
 namespace app {
 namespace {
@@ -21,7 +19,7 @@ constexpr std::chrono::milliseconds kWatchPeriod{1000};
 SetupProgram::SetupProgram() : SetupProgram(std::make_unique<LiveNetwork>()) {}
 
 SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
-    : reactions_(operator_, "KORVA ART-NET SETUP"),
+    : reactions_(operator_, text::Phrase::Verbatim("KORVA ART-NET SETUP")),
       network_(std::move(network)),
       question_(operator_, [this] { showControllers(); }),
       session_(network_->port(), network_->adapters(), cloneOperator_, clock_, watch_),
@@ -35,7 +33,7 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
     NMUDP1DataReceived(NumberBytes, FromIP, Port, bytes);
   });
   Form1_ = std::make_unique<ui::TForm1>(session_, dmx_, reactions_);
-  Form1_->setTitleNote(QString::fromStdString(network_->titleNote()));
+  Form1_->setTitleNote(network_->titleNote());
   reactions_.run([this] { session_.FormCreate(); });
   Form2_ = std::make_unique<ui::TForm2>(dmx_.monitor, reactions_);
   Form3_ = std::make_unique<ui::TForm3>(dmx_.console, reactions_);
@@ -92,7 +90,7 @@ std::vector<QWidget*> SetupProgram::windows() const {
 }
 
 bool SetupProgram::chooseAdapter(const std::string& address) {
-  const auto& listed = session_.panel.Sel_IP.items;
+  const std::vector<std::string> listed = session_.panel.Sel_IP.entries();
   const auto found = std::find(listed.begin(), listed.end(), address);
   if (found == listed.end()) return false;
   if (address == chosenAdapter()) return true;
@@ -148,7 +146,7 @@ void SetupProgram::clone(const fleet::Profile& profile, const watch::ControllerR
     cloning_ = run;
     cloneProgress_.begin(row.identity.shown(), fleet::ChangesFor(profile, row.reply).size(),
                          run->commands());
-    for (const std::string& line : cloneProgress_.lines())
+    for (const text::Phrase& line : cloneProgress_.lines())
       watch_.note(fleet::texts::kKindClone, line);
     cloneWindow_->render();
     cloneWindow_->show();
@@ -167,12 +165,12 @@ void SetupProgram::sendNextOfClone(const std::shared_ptr<fleet::Cloning>& run) {
   const auto end = [this, &run] {
     if (cloning_ != run) return;
     cloning_.reset();
-    cloneProgress_.stopped(watch::Say(fleet::texts::kCloneNotSent));
+    cloneProgress_.stopped(fleet::texts::kCloneNotSent);
     recordCloneLine();
   };
   const std::uint64_t sentBefore = watch_.commandsSent();
   const std::size_t index = run->sent();
-  std::vector<std::string> told;
+  std::vector<text::Phrase> told;
   try {
     told = cloneOperator_.keeping([&] { run->sendNext(session_); });
   } catch (...) {
@@ -196,7 +194,7 @@ void SetupProgram::cloneOn(bool answered) {
   }
   reactions_.run([&] {
     if (run->stopped()) {
-      cloneProgress_.stopped(watch::Say(fleet::texts::kCloneStopped));
+      cloneProgress_.stopped(fleet::texts::kCloneStopped);
     } else {
       cloneProgress_.done();
     }

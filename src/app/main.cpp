@@ -14,6 +14,7 @@
 #include "app/ProcessPriority.h"
 #include "app/Remembered.h"
 #include "app/SetupProgram.h"
+#include "text/PhraseError.h"
 #include "ui/MessageBoxOperator.h"
 #include "ui/ProgramSettings.h"
 
@@ -111,7 +112,7 @@ int main(int argc, char* argv[]) {
   try {
     program = MakeProgram(options.demo);
   } catch (const std::exception& error) {
-    ui::MessageBoxOperator().tell(error.what(), kApplicationTitle);
+    ui::MessageBoxOperator().tell(text::PhraseOf(error), text::Phrase::Verbatim(kApplicationTitle));
     return 0;
   }
   remembered.placeWindows(*program);

@@ -27,12 +27,12 @@ std::size_t Slot(int n) {
 
 Console::Console(MainDmxPanel& mainPanel, session::ComboModel& monitorUniverse, SessionParts parts)
     : main_(mainPanel), monitorUniverse_(monitorUniverse), parts_(parts) {
-  panel.ComboBox_TxDispUni.setItems(UniverseItems());
+  panel.ComboBox_TxDispUni.setPlainItems(UniverseItems());
   panel.ComboBox_TxDispUni.setIndex(0);
   for (int n = 1; n <= kFaders; ++n) {
     ScrollBarModel& fader = panel.ScrollBar[Slot(n)];
     fader.onChange = [this, n] { ScrollBarChange(n); };
-    panel.DisVal[Slot(n)].text = std::to_string(kTopLevel - fader.position);
+    panel.DisVal[Slot(n)].setPlain(std::to_string(kTopLevel - fader.position));
   }
   panel.EnAllGroup.checked = true;
 }
@@ -84,7 +84,7 @@ void Console::ScrollBarChange(int n) {
   } else {
     parts_.universeStore.universe(ChosenUniverse())[Slot(pageStartChannel + n - 1)] = level;
   }
-  panel.DisVal[Slot(n)].text = std::to_string(level);
+  panel.DisVal[Slot(n)].setPlain(std::to_string(level));
 }
 
 void Console::WriteFaderLevel(int n, std::uint8_t level) {
@@ -126,13 +126,13 @@ void Console::ClearGroupSelect() {
 }
 
 void Console::RefreshFaderPage() {
-  panel.DisChNowStar.text = std::to_string(pageStartChannel);
+  panel.DisChNowStar.setPlain(std::to_string(pageStartChannel));
   for (int n = 1; n <= kFaders; ++n)
-    panel.DisCH[Slot(n)].text = std::to_string(pageStartChannel + n - 1);
-  panel.DisChNowEnd.text = std::to_string(pageStartChannel + kFaders - 1);
+    panel.DisCH[Slot(n)].setPlain(std::to_string(pageStartChannel + n - 1));
+  panel.DisChNowEnd.setPlain(std::to_string(pageStartChannel + kFaders - 1));
   PaintGroupMarks();
   ReloadFaders();
-  panel.group_key_num.text = std::to_string(groupKeyNumber);
+  panel.group_key_num.setPlain(std::to_string(groupKeyNumber));
 }
 
 void Console::ReloadFaders() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dmx/ControlModels.h"
+#include "dmx/Texts.h"
 #include "session/ControlModels.h"
 
 namespace dmx {
@@ -22,11 +23,11 @@ struct ConsolePanel {
 
   // The mark above each group button, and the number of the group button pressed last.
   std::array<MarkColour, kGroups> Group_D{};
-  session::LabelModel group_key_num{"---"};
+  session::LabelModel group_key_num{texts::kNoGroupKeyYet};
 
   // The first and last channel of the page under the faders.
-  session::LabelModel DisChNowStar{"1"};
-  session::LabelModel DisChNowEnd{"16"};
+  session::LabelModel DisChNowStar{text::Phrase::Verbatim("1")};
+  session::LabelModel DisChNowEnd{text::Phrase::Verbatim("16")};
 
   session::ComboModel ComboBox_TxDispUni;  // the universe the console drives
 
@@ -46,7 +47,7 @@ struct ConsolePanel {
   static std::array<session::LabelModel, kFaders> NumberedLabels() {
     std::array<session::LabelModel, kFaders> labels;
     for (int n = 1; n <= kFaders; ++n)
-      labels[static_cast<std::size_t>(n - 1)].text = std::to_string(n);
+      labels[static_cast<std::size_t>(n - 1)].setPlain(std::to_string(n));
     return labels;
   }
 };

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "text/Phrase.h"
+
 // Plain models of the controls of the DMX test and monitoring that the session's models do
 // not cover. The windows render them and write the operator's input back into them.
 namespace dmx {
@@ -28,7 +30,7 @@ struct ScrollBarModel {
 // A button that stays down after a click and pops up at the next, with a caption that the
 // program changes.
 struct CaptionToggleModel {
-  std::string caption;
+  text::Phrase caption;
   bool down = false;
 };
 

@@ -13,12 +13,12 @@ namespace dmx {
 // then moves the speed slider (see `RgbTest`).
 struct MainDmxPanel {
   // The RGB test and the fader console: one group of two toggle buttons, both may be up.
-  CaptionToggleModel SpeedButton_RGB{std::string(texts::kRgbTestStopped)};
+  CaptionToggleModel SpeedButton_RGB{texts::kRgbTestStopped};
   session::ToggleModel SpeedBut_Scr;  // caption "推杆介面", never changed
 
   // The RGB test's period in milliseconds, and its display.
   ScrollBarModel ScrollBar1{15, 1000, 255};
-  session::LabelModel Label_ms{"SP"};
+  session::LabelModel Label_ms{text::Phrase::Verbatim("SP")};
 
   session::TimerModel Timer2{false, 25};         // RGB test
   session::TimerModel Timer3{false, 25};         // fader console output

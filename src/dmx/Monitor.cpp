@@ -25,7 +25,7 @@ int ValueRow(int block) {
 Monitor::Monitor(MainDmxPanel& mainPanel, const artnet::UniverseStore& store,
                  const session::SessionState& state)
     : main_(mainPanel), store_(store), state_(state) {
-  panel.ComboBox_DispUni.setItems(UniverseItems());
+  panel.ComboBox_DispUni.setPlainItems(UniverseItems());
   panel.ComboBox_DispUni.setIndex(0);
   WriteChannelRows();
 }
@@ -66,7 +66,7 @@ void Monitor::RefreshMonitorGrid() {
   }
   for (int block = 0; block < kBlocks; ++block)
     grid.setText(0, ValueRow(block), texts::kValueRow);
-  panel.Label2.text = std::to_string(state_.artNetReceived);
+  panel.Label2.setPlain(std::to_string(state_.artNetReceived));
 }
 
 }  // namespace dmx

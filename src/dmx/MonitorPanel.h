@@ -10,8 +10,8 @@ namespace dmx {
 // values of the window's layout; the window's creation fills the list and the grid.
 struct MonitorPanel {
   WindowModel window;
-  session::ComboModel ComboBox_DispUni;  // the universe shown
-  session::LabelModel Label2{"0000"};    // packets received
+  session::ComboModel ComboBox_DispUni;                        // the universe shown
+  session::LabelModel Label2{text::Phrase::Verbatim("0000")};  // packets received
   MonitorGrid StringGrid2;
 };
 

@@ -31,7 +31,7 @@ void RgbTest::SpeedButton_RGBClick() {
 }
 
 void RgbTest::ScrollBar1Change() {
-  main_.Label_ms.text = std::to_string(main_.ScrollBar1.position);
+  main_.Label_ms.setPlain(std::to_string(main_.ScrollBar1.position));
   main_.Timer2.intervalMs = main_.ScrollBar1.position;
 }
 

@@ -2,22 +2,25 @@
 
 #include <string_view>
 
+#include "text/Phrase.h"
+
 // The texts of the DMX test and monitoring, exactly as the operators know them, blanks
 // included. Message captions are the session's.
 namespace dmx::texts {
 
 // The RGB test button.
-inline constexpr std::string_view kRgbTestStopped = "RGB变换测试";
-inline constexpr std::string_view kRgbTestRunning = "R-G-B测试中...";
+inline constexpr text::Source kRgbTestStopped = TRANSLATABLE("dmx", "RGB变换测试");
+inline constexpr text::Source kRgbTestRunning = TRANSLATABLE("dmx", "R-G-B测试中...");
 
 // The fader console.
-inline constexpr std::string_view kRgbTestStillOn = "  RGB测试按钮已按下！请先关闭RGB测试模式！ ";
-inline constexpr std::string_view kNoGroupKeyYet = "---";
-inline constexpr std::string_view kAllGroups = "ALL";
-inline constexpr std::string_view kNoGroups = "--";
+inline constexpr text::Source kRgbTestStillOn =
+    TRANSLATABLE("dmx", "  RGB测试按钮已按下！请先关闭RGB测试模式！ ");
+inline constexpr text::Source kNoGroupKeyYet = TRANSLATABLE("dmx", "---");
+inline constexpr text::Source kAllGroups = TRANSLATABLE("dmx", "ALL");
+inline constexpr text::Source kNoGroups = TRANSLATABLE("dmx", "--");
 
 // The input monitor's grid.
-inline constexpr std::string_view kChannelRow = "CH";
-inline constexpr std::string_view kValueRow = "Val";
+inline constexpr text::Source kChannelRow = TRANSLATABLE("dmx", "CH");
+inline constexpr text::Source kValueRow = TRANSLATABLE("dmx", "Val");
 
 }  // namespace dmx::texts

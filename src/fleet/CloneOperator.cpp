@@ -4,15 +4,15 @@
 
 namespace fleet {
 
-void CloneOperator::tell(std::string_view text, std::string_view caption) {
+void CloneOperator::tell(const text::Phrase& text, const text::Phrase& caption) {
   if (keeping_) {
-    kept_.emplace_back(text);
+    kept_.push_back(text);
     return;
   }
   person_.tell(text, caption);
 }
 
-std::vector<std::string> CloneOperator::keeping(const std::function<void()>& command) {
+std::vector<text::Phrase> CloneOperator::keeping(const std::function<void()>& command) {
   // Restores what an outer keeping() had kept, should a command run inside another's.
   struct Keeping {
     explicit Keeping(CloneOperator& keeper)
@@ -25,7 +25,7 @@ std::vector<std::string> CloneOperator::keeping(const std::function<void()>& com
     }
     CloneOperator& keeper_;
     bool wasKeeping_;
-    std::vector<std::string> keptBefore_;
+    std::vector<text::Phrase> keptBefore_;
   };
   const Keeping keeping(*this);
   command();

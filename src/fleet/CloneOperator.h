@@ -1,8 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "session/Operator.h"
@@ -17,15 +15,15 @@ class CloneOperator final : public session::Operator {
  public:
   explicit CloneOperator(session::Operator& person) : person_(person) {}
 
-  void tell(std::string_view text, std::string_view caption) override;
+  void tell(const text::Phrase& text, const text::Phrase& caption) override;
   // Runs `command` with the messages it gives kept, and returns their texts. A command that
   // throws leaves the messages going to the person again.
-  std::vector<std::string> keeping(const std::function<void()>& command);
+  std::vector<text::Phrase> keeping(const std::function<void()>& command);
 
  private:
   session::Operator& person_;
   bool keeping_ = false;
-  std::vector<std::string> kept_;
+  std::vector<text::Phrase> kept_;
 };
 
 }  // namespace fleet

@@ -1,25 +1,9 @@
 #include "fleet/CloneProgress.h"
 
-#include <algorithm>
-
 #include "fleet/Texts.h"
-#include "watch/Language.h"
-#include "watch/TextFill.h"
 #include "watch/Texts.h"
 
 namespace fleet {
-namespace {
-
-// A message of the window's as one piece of a line: without the blanks it is framed with
-// in its box, in the language in use.
-std::string Piece(std::string_view message) {
-  const std::string said = watch::Say(message);
-  const auto first = said.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return said.substr(first, said.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 void CloneProgress::begin(const std::string& controller, std::size_t changes,
                           std::size_t commands) {
@@ -28,42 +12,39 @@ void CloneProgress::begin(const std::string& controller, std::size_t changes,
   commands_ = commands;
   sent_ = 0;
   lines_.clear();
-  add(watch::Fill(watch::Say(texts::kMadeTarget), {controller}));
-  add(watch::Fill(watch::Say(texts::kCloning),
-                  {controller, std::to_string(changes), std::to_string(commands)}));
+  add(text::Phrase(texts::kMadeTarget).arg(controller));
+  add(text::Phrase(texts::kCloning)
+          .arg(controller)
+          .arg(std::to_string(changes))
+          .arg(std::to_string(commands)));
 }
 
-void CloneProgress::sent(std::size_t index, std::string_view name,
-                         const std::vector<std::string>& messages) {
+void CloneProgress::sent(std::size_t index, text::Source name,
+                         const std::vector<text::Phrase>& messages) {
   sent_ = index + 1;
-  std::string told;
-  for (const std::string& message : messages) {
-    // A message of several lines (the new address's reminder) is kept on one.
-    for (std::size_t start = 0; start <= message.size();) {
-      const std::size_t end = std::min(message.find('\n', start), message.size());
-      const std::string piece = Piece(message.substr(start, end - start));
-      if (!piece.empty()) {
-        if (!told.empty()) told.append(watch::Say(watch::texts::kSeparator));
-        told.append(piece);
-      }
-      start = end + 1;
-    }
-  }
-  add(watch::Fill(watch::Say(texts::kCloneStep),
-                  {std::to_string(sent_), std::to_string(commands_), watch::Say(name), told}));
+  // The window's messages, each framed with blanks for its box and some of several lines
+  // (the new address's reminder), are told on one line.
+  std::vector<text::Phrase> told;
+  for (const text::Phrase& message : messages)
+    told.push_back(text::Phrase::OneLine(message, watch::texts::kSeparator));
+  add(text::Phrase(texts::kCloneStep)
+          .arg(std::to_string(sent_))
+          .arg(std::to_string(commands_))
+          .arg(name)
+          .arg(text::Joined(told, watch::texts::kSeparator)));
 }
 
 void CloneProgress::done() {
   state_ = State::Done;
-  add(watch::Fill(watch::Say(texts::kCloneDone), {controller_}));
+  add(text::Phrase(texts::kCloneDone).arg(controller_));
 }
 
-void CloneProgress::stopped(std::string_view why) {
+void CloneProgress::stopped(text::Phrase why) {
   state_ = State::Stopped;
-  add(std::string(why));
+  add(std::move(why));
 }
 
-void CloneProgress::add(std::string line) {
+void CloneProgress::add(text::Phrase line) {
   lines_.push_back(std::move(line));
   ++changes_;
 }

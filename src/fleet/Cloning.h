@@ -33,7 +33,7 @@ class Cloning {
   // its command.
   bool asksDhcpFirst() const { return profile_.unreported.has_value(); }
   // The name of command `index` (0-based), as the operation record names it.
-  std::string_view commandName(std::size_t index) const { return steps_.at(index).name; }
+  text::Source commandName(std::size_t index) const { return steps_.at(index).name; }
   // Puts the profile into the main window's controls and runs the next command's handler.
   // The handler may throw, as when the operator withholds it: the step counts as taken.
   void sendNext(session::MainSession& session);
@@ -47,7 +47,7 @@ class Cloning {
   using Handler = void (session::MainSession::*)();
   struct Step {
     Handler handler;
-    std::string_view name;
+    text::Source name;
   };
 
   Profile profile_;

@@ -16,15 +16,12 @@
 #include "text/ControlEscapes.h"
 #include "text/Gbk.h"
 #include "watch/ControllerIdentity.h"
-#include "watch/Language.h"
-#include "watch/TextFill.h"
 #include "watch/Texts.h"
 
 namespace fleet {
 namespace {
 
 using artnet::PollReplyBuffer;
-using watch::Say;
 // Keeps the keys in the order they are written, so that "format" and "version" come first
 // and a person reading the file finds the settings in the order of the window.
 using Json = nlohmann::ordered_json;
@@ -38,7 +35,7 @@ constexpr int kVersion = 2;
 // A setting's key in the file and its label in the window and the record.
 struct Key {
   std::string_view name;
-  std::string_view label;
+  text::Source label;
 };
 
 constexpr Key kShortNameKey{"shortName", watch::texts::kShortName};
@@ -63,22 +60,21 @@ constexpr Key kFirmwareKey{"firmware", texts::kFirmwareLabel};
 constexpr Key kDateKey{"date", texts::kDateLabel};
 
 // The label of port `port` (0..3) of a list of four: "输入端口1".
-std::string PortLabel(std::string_view label, std::size_t port) {
-  std::string text = Say(label);
-  text.append(std::to_string(port + 1));
-  return text;
+text::Phrase PortLabel(text::Source label, std::size_t port) {
+  return label + std::to_string(port + 1);
 }
 
-std::string Named(std::string_view key, std::string_view label) {
-  return watch::Fill(Say(texts::kFieldNamed), {key, Say(label)});
+text::Phrase Named(std::string_view key, text::Phrase label) {
+  return text::Phrase(texts::kFieldNamed).arg(std::string(key)).arg(std::move(label));
 }
 
-std::string Named(const Key& key) {
+text::Phrase Named(const Key& key) {
   return Named(key.name, key.label);
 }
 
 // The highest position of a list: the highest value it can send.
-int LastPosition(const std::vector<std::string>& items) {
+template <typename Entry>
+int LastPosition(const std::vector<Entry>& items) {
   return static_cast<int>(items.size()) - 1;
 }
 
@@ -153,7 +149,7 @@ struct Refused {
   ProfileError error;
 };
 
-[[noreturn]] void Refuse(std::string_view field, std::string message) {
+[[noreturn]] void Refuse(std::string_view field, text::Phrase message) {
   throw Refused{ProfileError{std::string(field), std::move(message)}};
 }
 
@@ -181,7 +177,7 @@ class FileReader {
 
   const Json& required(const Key& key) const {
     const Json* value = find(key.name);
-    if (!value) Refuse(key.name, watch::Fill(Say(texts::kMissing), {Named(key)}));
+    if (!value) Refuse(key.name, text::Phrase(texts::kMissing).arg(Named(key)));
     return *value;
   }
 
@@ -189,7 +185,7 @@ class FileReader {
 
   bool boolean(const Key& key) const {
     const Json& value = required(key);
-    if (!value.is_boolean()) Refuse(key.name, watch::Fill(Say(texts::kNotBoolean), {Named(key)}));
+    if (!value.is_boolean()) Refuse(key.name, text::Phrase(texts::kNotBoolean).arg(Named(key)));
     return value.get<bool>();
   }
 
@@ -208,15 +204,16 @@ class FileReader {
       case session::NameFault::None:
         break;
       case session::NameFault::ControlCharacter:
-        Refuse(key.name, watch::Fill(Say(texts::kNameHasControl), {Named(key)}));
+        Refuse(key.name, text::Phrase(texts::kNameHasControl).arg(Named(key)));
       case session::NameFault::NotGbk:
-        Refuse(key.name, watch::Fill(Say(texts::kNameNotGbk), {Named(key)}));
+        Refuse(key.name, text::Phrase(texts::kNameNotGbk).arg(Named(key)));
       case session::NameFault::TooLong:
-        Refuse(key.name,
-               watch::Fill(Say(texts::kNameTooLong),
-                           {Named(key), std::to_string(check.gbk.size()), std::to_string(limit)}));
+        Refuse(key.name, text::Phrase(texts::kNameTooLong)
+                             .arg(Named(key))
+                             .arg(std::to_string(check.gbk.size()))
+                             .arg(std::to_string(limit)));
       case session::NameFault::ProgramsOwn:
-        Refuse(key.name, watch::Fill(Say(texts::kNameProgramsOwn), {Named(key)}));
+        Refuse(key.name, text::Phrase(texts::kNameProgramsOwn).arg(Named(key)));
     }
     return utf8;
   }
@@ -226,15 +223,15 @@ class FileReader {
   }
 
   // An integer that one of the window's lists must offer: `position` finds its entry.
-  int listed(const Key& key, std::optional<int> (*position)(int), std::string_view refusal,
-             const std::string& offered = {}) const {
+  int listed(const Key& key, std::optional<int> (*position)(int), text::Source refusal,
+             const text::Phrase& offered = {}) const {
     const Json& value = required(key);
     const auto number = IntegerOf(value);
-    if (!number) Refuse(key.name, watch::Fill(Say(texts::kNotInteger), {Named(key)}));
+    if (!number) Refuse(key.name, text::Phrase(texts::kNotInteger).arg(Named(key)));
     const bool fits =
         *number >= std::numeric_limits<int>::min() && *number <= std::numeric_limits<int>::max();
     if (!fits || !position(static_cast<int>(*number))) {
-      Refuse(key.name, watch::Fill(Say(refusal), {Named(key), value.dump(), offered}));
+      Refuse(key.name, text::Phrase(refusal).arg(Named(key)).arg(value.dump()).arg(offered));
     }
     return static_cast<int>(*number);
   }
@@ -244,7 +241,7 @@ class FileReader {
     const Json& value = required(key);
     if (!value.is_array() || value.size() != 4 ||
         !std::all_of(value.begin(), value.end(), [](const Json& v) { return IntegerOf(v); })) {
-      Refuse(key.name, watch::Fill(Say(texts::kNotFourIntegers), {Named(key)}));
+      Refuse(key.name, text::Phrase(texts::kNotFourIntegers).arg(Named(key)));
     }
     std::array<int, 4> numbers{};
     for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -259,24 +256,26 @@ class FileReader {
     if (!value) return std::nullopt;
     const auto parsed =
         value->is_string() ? artnet::Ipv4::Parse(value->get<std::string>()) : std::nullopt;
-    if (!parsed) Refuse(key.name, watch::Fill(Say(texts::kNotAddress), {Named(key)}));
+    if (!parsed) Refuse(key.name, text::Phrase(texts::kNotAddress).arg(Named(key)));
     return parsed;
   }
 
  private:
   static std::string Text(const Json& value, const Key& key) {
-    if (!value.is_string()) Refuse(key.name, watch::Fill(Say(texts::kNotText), {Named(key)}));
+    if (!value.is_string()) Refuse(key.name, text::Phrase(texts::kNotText).arg(Named(key)));
     return value.get<std::string>();
   }
 
-  static int InRange(const Json& value, std::string_view field, const std::string& named,
+  static int InRange(const Json& value, std::string_view field, const text::Phrase& named,
                      int lowest, int highest) {
     const auto number = IntegerOf(value);
-    if (!number) Refuse(field, watch::Fill(Say(texts::kNotInteger), {named}));
+    if (!number) Refuse(field, text::Phrase(texts::kNotInteger).arg(named));
     if (*number < lowest || *number > highest) {
-      Refuse(field,
-             watch::Fill(Say(texts::kOutOfRange),
-                         {named, value.dump(), std::to_string(lowest), std::to_string(highest)}));
+      Refuse(field, text::Phrase(texts::kOutOfRange)
+                        .arg(named)
+                        .arg(value.dump())
+                        .arg(std::to_string(lowest))
+                        .arg(std::to_string(highest)));
     }
     return static_cast<int>(*number);
   }
@@ -284,13 +283,11 @@ class FileReader {
   const Json& file_;
 };
 
-std::string RatesText() {
-  std::string text;
-  for (const std::string& rate : session::RefreshRateItems()) {
-    if (!text.empty()) text.append(Say(texts::kListSeparator));
-    text.append(rate);
-  }
-  return text;
+text::Phrase RatesText() {
+  std::vector<text::Phrase> rates;
+  for (const std::string& rate : session::RefreshRateItems())
+    rates.push_back(text::Phrase::Verbatim(rate));
+  return text::Joined(rates, texts::kListSeparator);
 }
 
 void ReadAddresses(const FileReader& file, Profile& profile) {
@@ -299,7 +296,8 @@ void ReadAddresses(const FileReader& file, Profile& profile) {
   if (hasIp != hasMask) {
     const Key& present = hasIp ? kIpKey : kMaskKey;
     const Key& missing = hasIp ? kMaskKey : kIpKey;
-    Refuse(missing.name, watch::Fill(Say(texts::kWithoutOther), {Named(present), Named(missing)}));
+    Refuse(missing.name,
+           text::Phrase(texts::kWithoutOther).arg(Named(present)).arg(Named(missing)));
   }
   const auto ip = file.address(kIpKey);
   if (!ip) return;
@@ -308,14 +306,16 @@ void ReadAddresses(const FileReader& file, Profile& profile) {
   const session::OctetRule& first = session::kAddressOctetRules[0];
   const int firstOctet = (*ip)[0];
   if (firstOctet < first.min || firstOctet > first.max) {
-    Refuse(kIpKey.name, watch::Fill(Say(texts::kFirstOctet),
-                                    {Named(kIpKey), ip->text(), std::to_string(first.min),
-                                     std::to_string(first.max)}));
+    Refuse(kIpKey.name, text::Phrase(texts::kFirstOctet)
+                            .arg(Named(kIpKey))
+                            .arg(ip->text())
+                            .arg(std::to_string(first.min))
+                            .arg(std::to_string(first.max)));
   }
   const auto mask = file.address(kMaskKey);
   if (!mask) return;
   if (!mask->isMask()) {
-    Refuse(kMaskKey.name, watch::Fill(Say(texts::kNotMask), {Named(kMaskKey), mask->text()}));
+    Refuse(kMaskKey.name, text::Phrase(texts::kNotMask).arg(Named(kMaskKey)).arg(mask->text()));
   }
   // The address command takes only one mask on some networks; the edits hold the octets as
   // the profile puts them there, in plain decimal.
@@ -324,9 +324,11 @@ void ReadAddresses(const FileReader& file, Profile& profile) {
         mask->begin(), mask->end(), rule->mask.begin(),
         [](std::uint8_t octet, std::string_view text) { return std::to_string(octet) == text; });
     if (!taken) {
-      Refuse(kMaskKey.name,
-             watch::Fill(Say(texts::kMaskNotForAddress),
-                         {Named(kMaskKey), mask->text(), ip->text(), Dotted(rule->mask)}));
+      Refuse(kMaskKey.name, text::Phrase(texts::kMaskNotForAddress)
+                                .arg(Named(kMaskKey))
+                                .arg(mask->text())
+                                .arg(ip->text())
+                                .arg(Dotted(rule->mask)));
     }
   }
   profile.ip = ip;
@@ -349,19 +351,19 @@ UnreportedSettings ReadUnreported(const FileReader& file) {
 }
 
 Profile ReadSettings(const Json& document) {
-  if (!document.is_object()) Refuse("", Say(texts::kNotObject));
+  if (!document.is_object()) Refuse("", text::Phrase(texts::kNotObject));
   const FileReader file(document);
 
   const Json* format = file.find("format");
   if (!format || !format->is_string() || format->get<std::string>() != kFormat) {
-    Refuse("format", Say(texts::kNotProfile));
+    Refuse("format", text::Phrase(texts::kNotProfile));
   }
   const Json* version = file.find("version");
-  if (!version) Refuse("version", Say(texts::kNoVersion));
+  if (!version) Refuse("version", text::Phrase(texts::kNoVersion));
   const auto number = IntegerOf(*version);
-  if (!number) Refuse("version", Say(texts::kVersionNotInteger));
+  if (!number) Refuse("version", text::Phrase(texts::kVersionNotInteger));
   if (*number < kFirstVersion || *number > kVersion)
-    Refuse("version", watch::Fill(Say(texts::kUnknownVersion), {version->dump()}));
+    Refuse("version", text::Phrase(texts::kUnknownVersion).arg(version->dump()));
 
   Profile profile;
   profile.shortName = file.name(kShortNameKey, session::kShortNameLimit);
@@ -393,50 +395,54 @@ std::string Quoted(std::string_view name) {
 }
 
 // A list value as the window shows it: its entry, or the number when no entry has it.
-std::string EntryOr(const std::vector<std::string>& items, std::optional<int> position, int value) {
+text::Phrase EntryOr(const std::vector<text::Phrase>& items, std::optional<int> position,
+                     int value) {
   return position && *position >= 0 && *position < static_cast<int>(items.size())
-             ? Say(items[static_cast<std::size_t>(*position)])
-             : std::to_string(value);
+             ? items[static_cast<std::size_t>(*position)]
+             : text::Phrase::Verbatim(std::to_string(value));
 }
 
-std::string WorkModeShown(int mode) {
+text::Phrase WorkModeShown(int mode) {
   return EntryOr(session::WorkStyleItems(), mode, mode);
 }
 
-std::string ChipShown(int code) {
+text::Phrase ChipShown(int code) {
   return EntryOr(session::SpiIcItems(), ChipPosition(code), code);
 }
 
-void AddIfChanged(std::vector<Change>& changes, std::string label, int now, int wanted,
-                  std::string (*shown)(int)) {
+text::Phrase Number(int value) {
+  return text::Phrase::Verbatim(std::to_string(value));
+}
+
+void AddIfChanged(std::vector<Change>& changes, text::Phrase label, int now, int wanted,
+                  text::Phrase (*shown)(int)) {
   if (now != wanted) changes.push_back({std::move(label), shown(now), shown(wanted)});
 }
 
-std::string Number(int value) {
-  return std::to_string(value);
-}
-
-void AddNameChange(std::vector<Change>& changes, std::string_view label,
-                   const PollReplyBuffer& reply, artnet::Field field, const std::string& wanted) {
+void AddNameChange(std::vector<Change>& changes, text::Source label, const PollReplyBuffer& reply,
+                   artnet::Field field, const std::string& wanted) {
   const auto now = artnet::ZeroTerminated(reply.view(field));
   const auto wantedBytes = text::Utf8ToGbk(wanted);
   const bool same = wantedBytes && std::equal(now.begin(), now.end(), wantedBytes->begin(),
                                               wantedBytes->end(), [](std::uint8_t a, char b) {
                                                 return a == static_cast<std::uint8_t>(b);
                                               });
-  if (!same) changes.push_back({Say(label), Quoted(text::ShownName(now)), Quoted(wanted)});
+  if (!same) {
+    changes.push_back({label, text::Phrase::Verbatim(Quoted(text::ShownName(now))),
+                       text::Phrase::Verbatim(Quoted(wanted))});
+  }
 }
 
 // What the controller holds of the unreported settings is unknown: they are always sent.
 void AddUnreported(std::vector<Change>& changes, const UnreportedSettings& wanted) {
-  const std::string unknown = Say(texts::kNotReported);
-  changes.push_back({Say(watch::texts::kSpiPorts), unknown,
-                     Number(wanted.spiData) + " / " + Number(wanted.spiClock)});
-  changes.push_back({Say(watch::texts::kDmxTimingFields), unknown,
+  const text::Phrase unknown = texts::kNotReported;
+  changes.push_back(
+      {watch::texts::kSpiPorts, unknown, Number(wanted.spiData) + " / " + Number(wanted.spiClock)});
+  changes.push_back({watch::texts::kDmxTimingFields, unknown,
                      Number(wanted.breakTime) + " / " + Number(wanted.breakDelay) + " / " +
                          Number(wanted.dmxRefreshHz) + "Hz"});
   changes.push_back(
-      {Say(texts::kDhcpLabel), unknown, Say(wanted.dhcp ? texts::kSwitchOn : texts::kSwitchOff)});
+      {texts::kDhcpLabel, unknown, wanted.dhcp ? texts::kSwitchOn : texts::kSwitchOff});
 }
 
 // Puts `value` into a name edit as the program's own text, forgetting the bytes a name read
@@ -536,17 +542,17 @@ ReadProfileResult ReadProfile(std::string_view json) {
     try {
       document = Json::parse(json, followKeys);
     } catch (const Json::parse_error& error) {
-      Refuse("", watch::Fill(Say(texts::kNotJson), {std::to_string(error.byte)}));
+      Refuse("", text::Phrase(texts::kNotJson).arg(std::to_string(error.byte)));
     } catch (const Json::out_of_range&) {
-      if (key.empty()) Refuse("", Say(texts::kNumberTooLarge));
-      Refuse(key, watch::Fill(Say(texts::kFieldNumberTooLarge), {key}));
+      if (key.empty()) Refuse("", text::Phrase(texts::kNumberTooLarge));
+      Refuse(key, text::Phrase(texts::kFieldNumberTooLarge).arg(key));
     }
     return {ReadSettings(document), {}};
   } catch (const Refused& refused) {
     return {std::nullopt, refused.error};
   } catch (const Json::exception& error) {
     // Whatever else the library finds wrong: the file is refused, never half read.
-    return {std::nullopt, {"", watch::Fill(Say(texts::kUnreadable), {error.what()})}};
+    return {std::nullopt, {"", text::Phrase(texts::kUnreadable).arg(error.what())}};
   }
 }
 
@@ -558,10 +564,10 @@ std::vector<Change> ChangesFor(const Profile& profile, std::span<const std::uint
                 profile.shortName);
   AddNameChange(changes, watch::texts::kLongName, image, PollReplyBuffer::LongName,
                 profile.longName);
-  AddIfChanged(changes, Say(watch::texts::kNet), image.at(PollReplyBuffer::NetSwitch) & 0x7F,
-               profile.net, Number);
-  AddIfChanged(changes, Say(watch::texts::kSubNet), image.at(PollReplyBuffer::SubSwitch) & 0x0F,
-               profile.subNet, Number);
+  AddIfChanged(changes, text::Phrase(watch::texts::kNet),
+               image.at(PollReplyBuffer::NetSwitch) & 0x7F, profile.net, Number);
+  AddIfChanged(changes, text::Phrase(watch::texts::kSubNet),
+               image.at(PollReplyBuffer::SubSwitch) & 0x0F, profile.subNet, Number);
   for (std::size_t port = 0; port < 4; ++port) {
     AddIfChanged(changes, PortLabel(watch::texts::kInPort, port),
                  image.view(PollReplyBuffer::SwIn)[port] & 0x0F, profile.inPorts[port], Number);
@@ -570,27 +576,28 @@ std::vector<Change> ChangesFor(const Profile& profile, std::span<const std::uint
     AddIfChanged(changes, PortLabel(watch::texts::kOutPort, port),
                  image.view(PollReplyBuffer::SwOut)[port] & 0x0F, profile.outPorts[port], Number);
   }
-  AddIfChanged(changes, Say(watch::texts::kWorkModeField), image.at(PollReplyBuffer::Style),
-               profile.workMode, WorkModeShown);
-  AddIfChanged(changes, Say(watch::texts::kPixelIc), image.at(PollReplyBuffer::SpiIc),
+  AddIfChanged(changes, text::Phrase(watch::texts::kWorkModeField),
+               image.at(PollReplyBuffer::Style), profile.workMode, WorkModeShown);
+  AddIfChanged(changes, text::Phrase(watch::texts::kPixelIc), image.at(PollReplyBuffer::SpiIc),
                profile.pixelIc, ChipShown);
-  AddIfChanged(changes, Say(watch::texts::kRefresh), image.at(PollReplyBuffer::RefreshRate),
-               profile.refreshHz, Number);
+  AddIfChanged(changes, text::Phrase(watch::texts::kRefresh),
+               image.at(PollReplyBuffer::RefreshRate), profile.refreshHz, Number);
 
   if (profile.unreported) AddUnreported(changes, *profile.unreported);
 
   const auto ip = image.view(PollReplyBuffer::IP);
   const artnet::Ipv4 address = artnet::Ipv4::FromBytes(ip.first<4>());
   if (profile.ip && *profile.ip != address) {
-    changes.push_back({Say(watch::texts::kIpAddress), address.text(), profile.ip->text()});
+    changes.push_back({watch::texts::kIpAddress, text::Phrase::Verbatim(address.text()),
+                       text::Phrase::Verbatim(profile.ip->text())});
   }
   // No reply carries the mask: the usual mask of the controller's address stands for it, as
   // when a profile is saved, and the text says it is inferred.
   const artnet::Ipv4 usualMask = artnet::UsualMask(address);
   if (profile.mask && *profile.mask != usualMask) {
-    std::string now = usualMask.text();
-    now.append(Say(texts::kGuessedMask));
-    changes.push_back({Say(watch::texts::kMask), std::move(now), profile.mask->text()});
+    changes.push_back({watch::texts::kMask,
+                       text::Phrase::Verbatim(usualMask.text()) + texts::kGuessedMask,
+                       text::Phrase::Verbatim(profile.mask->text())});
   }
   return changes;
 }

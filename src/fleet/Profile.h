@@ -10,6 +10,7 @@
 
 #include "artnet/Ipv4.h"
 #include "session/MainPanel.h"
+#include "text/Phrase.h"
 
 // Settings profiles: the settings of one controller as its ArtPollReply shows them, saved
 // to a JSON file and loaded to be cloned onto another controller through the main window's
@@ -64,10 +65,10 @@ UnreportedSettings UnreportedOf(const session::MainPanel& panel);
 std::string ProfileJson(const Profile& profile);
 
 // A file that cannot be used: the field at fault ("" for the whole file) and a one-line
-// message for the operator, in the language in use (watch/Language.h), naming the field.
+// message for the operator, naming the field.
 struct ProfileError {
   std::string field;
-  std::string message;
+  text::Phrase message;
 };
 struct ReadProfileResult {
   std::optional<Profile> profile;
@@ -82,9 +83,9 @@ ReadProfileResult ReadProfile(std::string_view json);
 // the profile wants, as display texts. The unreported settings are always among them, what
 // the controller holds being unknown.
 struct Change {
-  std::string label;
-  std::string now;
-  std::string wanted;
+  text::Phrase label;
+  text::Phrase now;
+  text::Phrase wanted;
   bool operator==(const Change&) const = default;
 };
 std::vector<Change> ChangesFor(const Profile& profile, std::span<const std::uint8_t> reply);

@@ -43,23 +43,18 @@ constexpr int kAnswerShareOfQueue = 4;
 
 // What the operator is told of a command that did not go: the first line as the
 // confirmation of a sent one would be, the second why.
-std::string CommandNotSentText(int error) {
-  std::string text(session::texts::kCommandNotSent);
-  text += '\n';
+text::Phrase CommandNotSentText(int error) {
+  text::Phrase text = session::texts::kCommandNotSent + std::string("\n");
   switch (error) {
     case EAGAIN:
     case ENOBUFS:
-      text += session::texts::kSendQueueFull;
-      break;
+      return text + session::texts::kSendQueueFull;
     case ENETUNREACH:
     case EHOSTUNREACH:
-      text += session::texts::kNoRouteToDestination;
-      break;
+      return text + session::texts::kNoRouteToDestination;
     default:
-      text += std::strerror(error);
-      break;
+      return text + std::string(std::strerror(error));
   }
-  return text;
 }
 
 // "%d.%d.%d.%d", written out by hand: it runs for every received datagram, and a

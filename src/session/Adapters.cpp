@@ -8,13 +8,13 @@ namespace session {
 
 void MainSession::ScanAdapters() {
   const std::string chosen = panel.Sel_IP.text();
-  panel.Sel_IP.setItems(UsableAdapterAddresses(adapters_.ListAdapters()));
+  panel.Sel_IP.setPlainItems(UsableAdapterAddresses(adapters_.ListAdapters()));
   state.adapterCount = static_cast<std::int32_t>(panel.Sel_IP.items.size());
   // The adapter chosen stays chosen while it is there: the destinations follow the choice,
   // and a list showing another adapter would tell the operator the wrong one. Only when it
   // has gone does the list fall back: to the selection of the last link loss while the
   // adapters are as many as then, else to the first entry.
-  const auto& items = panel.Sel_IP.items;
+  const std::vector<std::string> items = panel.Sel_IP.entries();
   const auto kept = std::find(items.begin(), items.end(), chosen);
   if (!chosen.empty() && kept != items.end()) {
     panel.Sel_IP.setIndex(static_cast<int>(kept - items.begin()));
@@ -25,7 +25,7 @@ void MainSession::ScanAdapters() {
 }
 
 void MainSession::PickDefaultAdapter() {
-  if (const auto index = DefaultAdapterIndex(panel.Sel_IP.items)) panel.Sel_IP.setIndex(*index);
+  if (const auto index = DefaultAdapterIndex(panel.Sel_IP.entries())) panel.Sel_IP.setIndex(*index);
 }
 
 void MainSession::ApplyAdapterChoice() {

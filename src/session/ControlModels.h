@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "text/Phrase.h"
+
 // Plain models of the window controls the session reads and writes. The windows render
 // them and write the operator's input back into them; the session never sees a widget.
-// Texts are UTF-8.
+// Texts are UTF-8. What the program itself writes is held as a phrase, which the window puts
+// into the operator's language; what the operator types is held as typed.
 namespace session {
 
 enum class Colour {
@@ -36,11 +39,20 @@ struct EditModel {
   // gets them back, so they are kept here. The window writes only `text`: once the operator
   // edits it, the bytes no longer match it and untouchedBytes() gives nothing.
   std::optional<DecodedBytes> decodedFrom{};
+  // A text of the program's own in the edit (a placeholder, a line it composed), shown in
+  // the operator's language; `text` holds it in Chinese. Any other text replaces it.
+  std::optional<text::Phrase> programText{};
 
   void setText(std::string value) {
+    programText.reset();
     if (value == text) return;
     text = std::move(value);
     if (onChange) onChange();
+  }
+
+  void setProgramText(text::Phrase value) {
+    setText(value.chinese());
+    programText = std::move(value);
   }
 
   // Shows `decoded`, the text of `bytes`, and keeps the bytes.
@@ -56,24 +68,43 @@ struct EditModel {
 };
 
 struct LabelModel {
-  std::string text;
+  text::Phrase text;
   Colour fontColour = Colour::Default;
+
+  // A number or a name: the same in every language.
+  void setPlain(std::string value) { text = text::Phrase::Verbatim(std::move(value)); }
 };
 
 // A pick-only drop-down list. An index outside the entries means no selection (-1).
 struct ComboModel {
-  std::vector<std::string> items;
+  std::vector<text::Phrase> items;
   int index = -1;
   bool enabled = true;
 
-  void setItems(std::vector<std::string> entries) {
+  void setItems(std::vector<text::Phrase> entries) {
     items = std::move(entries);
     index = -1;
+  }
+  // Entries that read the same in every language: numbers, addresses.
+  void setPlainItems(const std::vector<std::string>& entries) {
+    setItems({});
+    for (const std::string& entry : entries)
+      items.push_back(text::Phrase::Verbatim(entry));
   }
   void setIndex(int position) {
     index = position >= 0 && position < static_cast<int>(items.size()) ? position : -1;
   }
-  std::string text() const { return index >= 0 ? items[static_cast<std::size_t>(index)] : ""; }
+  // Every entry, in Chinese: for lists of numbers and addresses.
+  std::vector<std::string> entries() const {
+    std::vector<std::string> texts;
+    for (const text::Phrase& item : items)
+      texts.push_back(item.chinese());
+    return texts;
+  }
+  // The chosen entry, in Chinese.
+  std::string text() const {
+    return index >= 0 ? items[static_cast<std::size_t>(index)].chinese() : "";
+  }
 };
 
 struct CheckModel {
@@ -93,7 +124,7 @@ struct ShownModel {
 
 // A read-only multi-line text, one entry a line.
 struct MemoModel {
-  std::vector<std::string> lines;
+  std::vector<text::Phrase> lines;
 };
 
 struct TimerModel {

@@ -108,9 +108,8 @@ void MainSession::SetIP_KeyClick() {
   command.mask = {octet(4), octet(5), octet(6), octet(7)};
   if (!SendCommand(command, CommandDestination(state, ManualTarget()), ipProgPacket.bytes()))
     return;
-  operator_.tell(
-      std::string(texts::kIpChangeSent) + "\n" + std::string(texts::kChangeAdapterAddress),
-      texts::kHint);
+  operator_.tell(texts::kIpChangeSent + std::string("\n") + texts::kChangeAdapterAddress,
+                 texts::kHint);
 }
 
 void MainSession::ResetSETClick() {

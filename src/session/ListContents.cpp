@@ -26,25 +26,29 @@ std::vector<std::string> NetAddressItems() {
   return Numbered(0, 127, text::BracketItemText);
 }
 
-std::vector<std::string> WorkStyleItems() {
-  return {"1_Node 节点模式",      "2_Server服务器模式",      "3_Node与Server同时工作-单口专用",
-          "4_Node&RS485单口专用", "5_订制专用1--非专用勿设", "6_订制专用2--非专用勿设"};
+std::vector<text::Phrase> WorkStyleItems() {
+  return {TRANSLATABLE("session", "1_Node 节点模式"),
+          TRANSLATABLE("session", "2_Server服务器模式"),
+          TRANSLATABLE("session", "3_Node与Server同时工作-单口专用"),
+          TRANSLATABLE("session", "4_Node&RS485单口专用"),
+          TRANSLATABLE("session", "5_订制专用1--非专用勿设"),
+          TRANSLATABLE("session", "6_订制专用2--非专用勿设")};
 }
 
-std::vector<std::string> SpiIcItems() {
-  return {"选择SPI口信号;出厂WS2812 Hig speed",
-          "1_WS2801  双数据线灯带",
-          "2_P9813   双数据线灯带",
-          "3_WS2812/13_2倍速率340点-点少速高-极少用",
-          "4_WS2812/13/15/18_1360高速",
-          "5_WS2811_1903_16703_1360低速",
-          "6_GS8206_1360 H(V4.301以上版本)",
-          "7_TM1814_WRGB(V4.36以上版本)",
-          "8_800Kb_Hig_RGBW(V4.362以上版本)",
-          "9_400Kb_Low_RGBW(V4.362以上版本)",
-          "10_预留订制-010专用(V4.37以上版本)",
-          "11_预留订制-011专用(V4.37以上版本)",
-          "BOX直连-专用(无需经电脑多盒子网线直连)"};
+std::vector<text::Phrase> SpiIcItems() {
+  return {TRANSLATABLE("session", "选择SPI口信号;出厂WS2812 Hig speed"),
+          TRANSLATABLE("session", "1_WS2801  双数据线灯带"),
+          TRANSLATABLE("session", "2_P9813   双数据线灯带"),
+          TRANSLATABLE("session", "3_WS2812/13_2倍速率340点-点少速高-极少用"),
+          TRANSLATABLE("session", "4_WS2812/13/15/18_1360高速"),
+          TRANSLATABLE("session", "5_WS2811_1903_16703_1360低速"),
+          TRANSLATABLE("session", "6_GS8206_1360 H(V4.301以上版本)"),
+          TRANSLATABLE("session", "7_TM1814_WRGB(V4.36以上版本)"),
+          TRANSLATABLE("session", "8_800Kb_Hig_RGBW(V4.362以上版本)"),
+          TRANSLATABLE("session", "9_400Kb_Low_RGBW(V4.362以上版本)"),
+          TRANSLATABLE("session", "10_预留订制-010专用(V4.37以上版本)"),
+          TRANSLATABLE("session", "11_预留订制-011专用(V4.37以上版本)"),
+          TRANSLATABLE("session", "BOX直连-专用(无需经电脑多盒子网线直连)")};
 }
 
 std::vector<std::string> RefreshRateItems() {

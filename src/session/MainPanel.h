@@ -10,23 +10,23 @@ namespace session {
 // The controls of the main window that the session reads and writes, under the names the
 // operators' documentation uses. Initial values are those the window starts with.
 struct MainPanel {
-  std::string caption;
+  text::Phrase caption;
 
   // Controller address, adapter list, counters and status lines.
   EditModel IP_InPut;
   ComboModel Sel_IP;
-  LabelModel Label2{"0000"};
+  LabelModel Label2{text::Phrase::Verbatim("0000")};
   // The status line starts in the colour a server-mode reply gives it; only node mode
   // turns it red.
-  LabelModel Label1{"", Colour::DesktopBackground};
+  LabelModel Label1{{}, Colour::DesktopBackground};
   LabelModel ShowSN;
   EditModel edit_Show_SN;
 
   // Names and port addresses.
   EditModel Edit_LongName;
   EditModel Edit_ShortName;
-  LabelModel LongName_cnt{"0"};
-  LabelModel ShortName_cnt{"0"};
+  LabelModel LongName_cnt{text::Phrase::Verbatim("0")};
+  LabelModel ShortName_cnt{text::Phrase::Verbatim("0")};
   ComboModel ComboBox_In_Port1, ComboBox_In_Port2, ComboBox_In_Port3, ComboBox_In_Port4;
   ComboModel ComboBox_Out_Port1, ComboBox_Out_Port2, ComboBox_Out_Port3, ComboBox_Out_Port4;
   ComboModel ComboBox_NetAddress;

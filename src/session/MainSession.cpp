@@ -7,13 +7,14 @@
 #include "session/ListContents.h"
 #include "session/Texts.h"
 #include "text/ControlEscapes.h"
+#include "text/PhraseError.h"
 
 namespace session {
 
 MainSession::MainSession(DatagramPort& port, AdapterSource& adapters, Operator& person,
                          Clock& clock, Announcements& listener)
     : NMUDP1(port), adapters_(adapters), operator_(person), clock_(clock), listener_(listener) {
-  panel.IP_InPut.text = texts::kTargetIpPlaceholder;
+  panel.IP_InPut.setProgramText(texts::kTargetIpPlaceholder);
   BindChangeHandlers();
 }
 
@@ -44,10 +45,12 @@ void MainSession::FormCreate() {
   const BindOutcome bind = NMUDP1.setLocalPort(artnet::kArtNetPort);
   listener_.bound(bind);
   if (!bind.bound) {
-    std::string notice(texts::kPortInUse);
+    text::Phrase notice = texts::kPortInUse;
     // A program's name is whatever it called itself, line feeds included.
-    if (!bind.holder.empty())
-      notice.append("\n").append(texts::kPortHolder).append(text::WithControlsEscaped(bind.holder));
+    if (!bind.holder.empty()) {
+      notice += "\n";
+      notice += texts::kPortHolder + text::WithControlsEscaped(bind.holder);
+    }
     startupNotice_ = notice;
   }
 
@@ -67,14 +70,14 @@ void MainSession::FormCreate() {
 
   panel.IP_InPut.enabled = false;
   panel.Edit_Refresh_Rate.enabled = false;
-  panel.Label1.text.clear();
-  panel.ShowSN.text.clear();
+  panel.Label1.text = {};
+  panel.ShowSN.text = {};
   panel.Memo2.lines.assign(texts::kGuidanceLines.begin(), texts::kGuidanceLines.end());
 }
 
 void MainSession::FillLists() {
-  const auto fill = [](ComboModel& list, std::vector<std::string> items, int selected) {
-    list.setItems(std::move(items));
+  const auto fill = [](ComboModel& list, const std::vector<std::string>& items, int selected) {
+    list.setPlainItems(items);
     list.setIndex(selected);
   };
   fill(panel.ComboBox_DAT1, SpiPortItems(), 0);
@@ -83,8 +86,10 @@ void MainSession::FillLists() {
   fill(panel.BreakDelayComboBox, BreakDelayItems(), 4);  // "5"
   panel.BreakTimGroupBox.visible = false;
   fill(panel.DMX_Refresh_ComboBox, RefreshRateItems(), 0);
-  fill(panel.SEL_SPI_IC, SpiIcItems(), 0);
-  fill(panel.ComboBox_WorkStyle, WorkStyleItems(), 0);
+  panel.SEL_SPI_IC.setItems(SpiIcItems());
+  panel.SEL_SPI_IC.setIndex(0);
+  panel.ComboBox_WorkStyle.setItems(WorkStyleItems());
+  panel.ComboBox_WorkStyle.setIndex(0);
   fill(panel.ComboBox_Refresh, RefreshRateItems(), 0);
   for (int port = 0; port < 4; ++port) {
     fill(*panel.inPorts()[static_cast<std::size_t>(port)], PortAddressItems(), port);
@@ -96,7 +101,7 @@ void MainSession::FillLists() {
 
 void MainSession::FormShow() {
   if (!startupNotice_) return;
-  const std::string notice = *startupNotice_;
+  const text::Phrase notice = *startupNotice_;
   startupNotice_.reset();
   operator_.tell(notice, texts::kHint);
 }
@@ -118,7 +123,7 @@ bool MainSession::SendCommand(Command command, const std::string& destination,
   try {
     SendTo(destination, bytes, Traffic::Command);
   } catch (const std::exception& error) {
-    listener_.notSent(command, error.what());
+    listener_.notSent(command, text::PhraseOf(error));
     throw;
   }
   listener_.sent(command);

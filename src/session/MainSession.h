@@ -137,7 +137,7 @@ class MainSession {
  private:
   void BindChangeHandlers();
   void FillLists();
-  void ShowSearching(std::string_view status);
+  void ShowSearching(text::Source status);
   void ResetLinkToSearching();
   bool IsOwnAddress(const std::string& address) const;
   void AnswerPoll(const Arrival& arrival);
@@ -149,8 +149,7 @@ class MainSession {
   void ReadReplyIntoForm();
   void TakeDhcpStatusReply(const std::string& FromIP, std::span<const std::uint8_t> datagram);
   void CheckOctet(EditModel& edit, const OctetRule& rule);
-  bool NameFits(const EditModel& name, std::size_t limit, std::string_view tooLong,
-                std::string& gbk);
+  bool NameFits(const EditModel& name, std::size_t limit, text::Source tooLong, std::string& gbk);
   void ComposeManualAddress();
   // Sends a copy of `bytes` to `destination`, port 6454.
   void SendTo(const std::string& destination, std::span<const std::uint8_t> bytes, Traffic traffic);
@@ -165,7 +164,7 @@ class MainSession {
   Operator& operator_;
   Clock& clock_;
   Announcements& listener_;
-  std::optional<std::string> startupNotice_;
+  std::optional<text::Phrase> startupNotice_;
   // The program's own reply, as built at start-up; other pollers are answered with it.
   artnet::PollReplyBuffer ownReply_;
   std::optional<WorkingController> working_;

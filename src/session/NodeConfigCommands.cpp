@@ -28,14 +28,14 @@ void ShowName(EditModel& edit, std::span<const std::uint8_t> field) {
 }  // namespace
 
 void MainSession::Edit_ShortNameChange() {
-  panel.ShortName_cnt.text = std::to_string(text::GbkByteCount(panel.Edit_ShortName.text));
+  panel.ShortName_cnt.setPlain(std::to_string(text::GbkByteCount(panel.Edit_ShortName.text)));
 }
 
 void MainSession::Edit_LongNameChange() {
-  panel.LongName_cnt.text = std::to_string(text::GbkByteCount(panel.Edit_LongName.text));
+  panel.LongName_cnt.setPlain(std::to_string(text::GbkByteCount(panel.Edit_LongName.text)));
 }
 
-bool MainSession::NameFits(const EditModel& name, std::size_t limit, std::string_view tooLong,
+bool MainSession::NameFits(const EditModel& name, std::size_t limit, text::Source tooLong,
                            std::string& gbk) {
   // A name read from the controller and left as it was goes back as the bytes it came as,
   // even when they are not valid GBK and its text could not be encoded: it is no change.

@@ -45,7 +45,7 @@ void MainSession::DispatchDatagram(int NumberBytes, const std::string& FromIP, i
   if (state.controllerIdentified) {
     state.rxPacketCount = (state.rxPacketCount + 1) % kCounterWrap;
   }
-  panel.Label2.text = std::to_string(state.rxPacketCount);
+  panel.Label2.setPlain(std::to_string(state.rxPacketCount));
   state.linkState = LinkState::TrafficSeen;
 
   switch (*opCode) {
@@ -154,7 +154,7 @@ void MainSession::TakeDhcpStatusReply(const std::string& FromIP,
 }
 
 bool MainSession::IsOwnAddress(const std::string& address) const {
-  const auto& own = panel.Sel_IP.items;
+  const std::vector<std::string> own = panel.Sel_IP.entries();
   return IsLoopback(address) || std::find(own.begin(), own.end(), address) != own.end();
 }
 
@@ -188,7 +188,7 @@ void MainSession::PollNetwork(const std::string& destination) {
   listener_.polled(destination);
 }
 
-void MainSession::ShowSearching(std::string_view status) {
+void MainSession::ShowSearching(text::Source status) {
   panel.ShowSN.text = texts::kNoControllerFound;
   panel.Label1.text = status;
 }

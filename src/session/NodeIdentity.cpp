@@ -41,7 +41,7 @@ std::int32_t MainSession::ParseNodeIdentity() {
 void MainSession::ShowNodeIdentity() {
   // The 18 name bytes are shown even when they end in half a GBK character; a control
   // character in them is shown as an escape, so that the name stays on its line.
-  panel.Label1.text = text::ShownName(pollReplyBuffer.view(PollReplyBuffer::ShortName));
+  panel.Label1.setPlain(text::ShownName(pollReplyBuffer.view(PollReplyBuffer::ShortName)));
   if (pollReplyBuffer.at(PollReplyBuffer::Style) == 0) {
     panel.Label1.text += texts::kNodeMode;
     panel.Label1.fontColour = Colour::Red;
@@ -51,19 +51,20 @@ void MainSession::ShowNodeIdentity() {
   }
 
   const std::int32_t serial = ParseNodeIdentity();
-  panel.ShowSN.text = serial != 0 ? std::string(texts::kSerialPrefix) + std::to_string(serial) : "";
+  const std::string serialText =
+      serial != 0 ? std::string(texts::kSerialPrefix) + std::to_string(serial) : "";
+  panel.ShowSN.setPlain(serialText);
   if (serial == 0) {
-    panel.edit_Show_SN.setText(std::string(texts::kDeviceNotFound));
+    panel.edit_Show_SN.setProgramText(texts::kDeviceNotFound);
   } else {
     const auto number = [this](artnet::Field field) {
       return std::to_string(pollReplyBuffer.at(field));
     };
-    panel.edit_Show_SN.setText(panel.ShowSN.text + std::string(texts::kManufactured) + "20" +
-                               number(PollReplyBuffer::YearSince2000) + std::string(texts::kYear) +
-                               number(PollReplyBuffer::Month) + std::string(texts::kMonth) +
-                               std::string(texts::kFirmware) +
-                               number(PollReplyBuffer::FirmwareMajor) + "." +
-                               number(PollReplyBuffer::FirmwareMinor));
+    panel.edit_Show_SN.setProgramText(text::Phrase::Verbatim(serialText) + texts::kManufactured +
+                                      "20" + number(PollReplyBuffer::YearSince2000) + texts::kYear +
+                                      number(PollReplyBuffer::Month) + texts::kMonth +
+                                      texts::kFirmware + number(PollReplyBuffer::FirmwareMajor) +
+                                      "." + number(PollReplyBuffer::FirmwareMinor));
   }
 
   const bool fourPorts = pollReplyBuffer.at(PollReplyBuffer::NumPortsLo) != kTwoPortController;

@@ -12,7 +12,7 @@ namespace session {
 struct OctetRule {
   int min;
   int max;
-  std::string_view message;
+  text::Source message;
   std::string_view resetText;
 };
 

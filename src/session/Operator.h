@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "text/Phrase.h"
 
 namespace session {
 
@@ -9,7 +9,7 @@ namespace session {
 class Operator {
  public:
   virtual ~Operator() = default;
-  virtual void tell(std::string_view text, std::string_view caption) = 0;
+  virtual void tell(const text::Phrase& text, const text::Phrase& caption) = 0;
 };
 
 }  // namespace session

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/Phrase.h"
+
 // What a controller's settings may be, as the commands that send them accept them. The
 // commands, the settings profiles and anything else that fills the commands' controls
 // check against these, so that nothing they accept is refused later on the way out.
@@ -36,7 +38,7 @@ NameCheck CheckShortName(std::string_view utf8);
 struct MaskRule {
   std::string_view firstOctet;
   std::array<std::string_view, 4> mask;
-  std::string_view message;
+  text::Source message;
 };
 
 // The rule for an address whose first octet edit holds `firstOctet`, or nullptr when the

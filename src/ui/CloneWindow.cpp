@@ -22,9 +22,9 @@ CloneWindow::CloneWindow(const fleet::CloneProgress& progress)
       controller_(new QLabel(this)),
       bar_(new QProgressBar(this)),
       lines_(new QPlainTextEdit(this)),
-      close_(new QPushButton(Translated(fleet::texts::kCloseWindow), this)) {
+      close_(new QPushButton(Shown(fleet::texts::kCloseWindow), this)) {
   setObjectName(QStringLiteral("CloneWindow"));
-  setWindowTitle(Translated(fleet::texts::kCloneWindowTitle));
+  setWindowTitle(Shown(fleet::texts::kCloneWindowTitle));
   setWindowFlag(Qt::Window);
   resize(kInitialSize);
   controller_->setObjectName(QStringLiteral("CloneController"));
@@ -33,7 +33,7 @@ CloneWindow::CloneWindow(const fleet::CloneProgress& progress)
   bar_->setFormat(QStringLiteral("%v / %m"));
   lines_->setObjectName(QStringLiteral("CloneLines"));
   lines_->setReadOnly(true);
-  lines_->setAccessibleName(Translated(fleet::texts::kCloneWindowTitle));
+  lines_->setAccessibleName(Shown(fleet::texts::kCloneWindowTitle));
   close_->setObjectName(QStringLiteral("CloseClone"));
 
   auto* layout = new QVBoxLayout(this);
@@ -54,9 +54,9 @@ void CloneWindow::render() {
   bar_->setRange(0, static_cast<int>(progress_.commands()));
   bar_->setValue(static_cast<int>(progress_.sentCommands()));
   QString text;
-  for (const std::string& line : progress_.lines()) {
+  for (const text::Phrase& line : progress_.lines()) {
     if (!text.isEmpty()) text += QLatin1Char('\n');
-    text += Utf8Text(line);
+    text += Shown(line);
   }
   lines_->setPlainText(text);
   lines_->moveCursor(QTextCursor::End);

@@ -34,11 +34,11 @@ QVariant ControllerTableModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-      return Utf8Text(watch::CellText(list, row, column, now_));
+      return Shown(watch::CellText(list, row, column, now_));
     case kSortRole: {
       if (const std::uint64_t number = watch::SortNumber(row, column); number != 0)
         return QVariant::fromValue<qulonglong>(number);
-      return Utf8Text(watch::CellText(list, row, column, now_));
+      return Shown(watch::CellText(list, row, column, now_));
     }
     case Qt::ForegroundRole:
       if (watch::ControllerList::quiet(row, now_)) return QBrush(kQuietText);
@@ -56,7 +56,7 @@ QVariant ControllerTableModel::headerData(int section, Qt::Orientation orientati
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   if (section < 0 || section >= watch::kColumnCount) return {};
-  return Translated(watch::texts::kColumns[static_cast<std::size_t>(section)]);
+  return Shown(watch::texts::kColumns[static_cast<std::size_t>(section)]);
 }
 
 void ControllerTableModel::refresh() {

@@ -23,8 +23,6 @@
 #include "ui/Translation.h"
 #include "ui/Utf8Text.h"
 #include "watch/ControllerColumns.h"
-#include "watch/Language.h"
-#include "watch/TextFill.h"
 #include "watch/Texts.h"
 
 namespace ui {
@@ -35,14 +33,12 @@ constexpr QSize kInitialSize{1280, 360};
 // the cell's tool tip shows.
 constexpr int kLongNameWidth = 200;
 
-QString NotSaved(const QString& path, const std::string& reason) {
-  return Utf8Text(
-      watch::Fill(watch::Say(fleet::texts::kProfileNotSaved), {path.toStdString(), reason}));
+QString NotSaved(const QString& path, const text::Phrase& reason) {
+  return Shown(text::Phrase(fleet::texts::kProfileNotSaved).arg(path.toStdString()).arg(reason));
 }
 
-QString NotLoaded(const QString& path, const std::string& reason) {
-  return Utf8Text(
-      watch::Fill(watch::Say(fleet::texts::kProfileNotLoaded), {path.toStdString(), reason}));
+QString NotLoaded(const QString& path, const text::Phrase& reason) {
+  return Shown(text::Phrase(fleet::texts::kProfileNotLoaded).arg(path.toStdString()).arg(reason));
 }
 
 // The load dialog shows profiles by their extension: a name given without one gets it, so
@@ -53,27 +49,27 @@ QString WithProfileExtension(const QString& path) {
 }
 
 ControllerWindow::Dialogs StandardDialogs() {
-  const QString filter = Translated(fleet::texts::kProfileFiles);
+  const QString filter = Shown(fleet::texts::kProfileFiles);
   const QString kind = QStringLiteral("profiles");
   return {[filter, kind](QWidget& parent) {
             const QString path = QFileDialog::getSaveFileName(
-                &parent, Translated(fleet::texts::kSaveProfile), StartingPath(kind), filter);
+                &parent, Shown(fleet::texts::kSaveProfile), StartingPath(kind), filter);
             RememberFolderOf(kind, path);
             return path;
           },
           [filter, kind](QWidget& parent) {
             const QString path = QFileDialog::getOpenFileName(
-                &parent, Translated(fleet::texts::kLoadProfile), StartingPath(kind), filter);
+                &parent, Shown(fleet::texts::kLoadProfile), StartingPath(kind), filter);
             RememberFolderOf(kind, path);
             return path;
           },
           [](QWidget& parent, const QString& question) {
-            return QMessageBox::question(&parent, Translated(fleet::texts::kLoadProfile), question,
+            return QMessageBox::question(&parent, Shown(fleet::texts::kLoadProfile), question,
                                          QMessageBox::Yes | QMessageBox::No,
                                          QMessageBox::No) == QMessageBox::Yes;
           },
           [](QWidget& parent, const QString& message) {
-            QMessageBox::information(&parent, Translated(watch::texts::kListTitle), message);
+            QMessageBox::information(&parent, Shown(watch::texts::kListTitle), message);
           }};
 }
 
@@ -85,14 +81,14 @@ ControllerWindow::ControllerWindow(watch::SessionWatch& watch, Actions actions)
       model_(new ControllerTableModel(watch)),
       sorted_(new QSortFilterProxyModel(this)),
       table_(new QTableView(this)),
-      refresh_(new QPushButton(Translated(watch::texts::kRefreshList), this)),
-      target_(new QPushButton(Translated(watch::texts::kTarget), this)),
-      save_(new QPushButton(Translated(fleet::texts::kSaveProfile), this)),
-      withAddress_(new QCheckBox(Translated(fleet::texts::kWithAddress), this)),
-      load_(new QPushButton(Translated(fleet::texts::kLoadProfile), this)) {
+      refresh_(new QPushButton(Shown(watch::texts::kRefreshList), this)),
+      target_(new QPushButton(Shown(watch::texts::kTarget), this)),
+      save_(new QPushButton(Shown(fleet::texts::kSaveProfile), this)),
+      withAddress_(new QCheckBox(Shown(fleet::texts::kWithAddress), this)),
+      load_(new QPushButton(Shown(fleet::texts::kLoadProfile), this)) {
   dialogs_ = StandardDialogs();
   setObjectName(QStringLiteral("ControllerWindow"));
-  setWindowTitle(Translated(watch::texts::kListTitle));
+  setWindowTitle(Shown(watch::texts::kListTitle));
   setWindowFlag(Qt::Window);
   resize(kInitialSize);
   model_->setParent(this);
@@ -161,7 +157,7 @@ void ControllerWindow::saveProfile() {
   try {
     const watch::ControllerRow* row = chosen();
     if (row == nullptr) {
-      dialogs_.tell(*this, Translated(fleet::texts::kChooseFirst));
+      dialogs_.tell(*this, Shown(fleet::texts::kChooseFirst));
       return;
     }
     // Taken before the dialog: replies that come in meanwhile may move the rows.
@@ -172,9 +168,9 @@ void ControllerWindow::saveProfile() {
     if (path.isEmpty()) return;
     const std::optional<files::Failure> failure =
         files::WriteWholeFile(QFile::encodeName(path).toStdString(), json);
-    dialogs_.tell(*this, failure ? NotSaved(path, FailureReason(*failure))
-                                 : Utf8Text(watch::Fill(watch::Say(fleet::texts::kProfileSaved),
-                                                        {path.toStdString()})));
+    dialogs_.tell(
+        *this, failure ? NotSaved(path, FailureReason(*failure))
+                       : Shown(text::Phrase(fleet::texts::kProfileSaved).arg(path.toStdString())));
   } catch (...) {
     dialogs_.tell(*this, NotSaved(path, ExceptionText(std::current_exception())));
   }
@@ -186,7 +182,7 @@ void ControllerWindow::loadProfile() {
   try {
     const watch::ControllerRow* chosenRow = chosen();
     if (chosenRow == nullptr) {
-      dialogs_.tell(*this, Translated(fleet::texts::kChooseFirst));
+      dialogs_.tell(*this, Shown(fleet::texts::kChooseFirst));
       return;
     }
     const watch::ControllerRow row = *chosenRow;
@@ -194,9 +190,9 @@ void ControllerWindow::loadProfile() {
     if (path.isEmpty()) return;
     const files::SmallFile file = files::ReadSmallFile(QFile::encodeName(path).toStdString());
     if (!file.contents) {
-      dialogs_.tell(*this,
-                    Utf8Text(watch::Fill(watch::Say(fleet::texts::kProfileNotRead),
-                                         {path.toStdString(), FailureReason(file.failure)})));
+      dialogs_.tell(*this, Shown(text::Phrase(fleet::texts::kProfileNotRead)
+                                     .arg(path.toStdString())
+                                     .arg(FailureReason(file.failure))));
       return;
     }
     const fleet::ReadProfileResult read = fleet::ReadProfile(*file.contents);
@@ -214,21 +210,21 @@ void ControllerWindow::offerClone(const fleet::Profile& profile, const watch::Co
   const std::vector<fleet::Change> changes = fleet::ChangesFor(profile, row.reply);
   const std::string controller = row.identity.shown();
   if (changes.empty()) {
-    dialogs_.tell(*this,
-                  Utf8Text(watch::Fill(watch::Say(fleet::texts::kNothingToChange), {controller})));
+    dialogs_.tell(*this, Shown(text::Phrase(fleet::texts::kNothingToChange).arg(controller)));
     return;
   }
-  std::string question = watch::Fill(watch::Say(fleet::texts::kWouldChange), {controller}) + "\n";
-  for (const fleet::Change& change : changes)
-    question
-        .append(watch::Fill(watch::Say(fleet::texts::kChangeLine),
-                            {change.label, change.now, change.wanted}))
-        .append("\n");
-  question.append("\n")
-      .append(watch::Fill(watch::Say(fleet::texts::kWillBeTarget), {controller}))
-      .append("\n")
-      .append(watch::Say(fleet::texts::kSendThem));
-  if (!dialogs_.confirm(*this, Utf8Text(question))) return;
+  text::Phrase question = text::Phrase(fleet::texts::kWouldChange).arg(controller) + "\n";
+  for (const fleet::Change& change : changes) {
+    question += text::Phrase(fleet::texts::kChangeLine)
+                    .arg(change.label)
+                    .arg(change.now)
+                    .arg(change.wanted) +
+                "\n";
+  }
+  question += "\n";
+  question += text::Phrase(fleet::texts::kWillBeTarget).arg(controller) + "\n" +
+              text::Phrase(fleet::texts::kSendThem);
+  if (!dialogs_.confirm(*this, Shown(question))) return;
   actions_.clone(profile, row);
 }
 

@@ -185,15 +185,15 @@ void TForm1::bindChecksAndButtons() {
 }
 
 void TForm1::render() {
-  const QString title = Translated(session_.panel.caption) + titleNote_;
+  const QString title = Shown(session_.panel.caption + titleNote_);
   if (windowTitle() != title) setWindowTitle(title);
   renderEdits();
   renderCombos();
   renderRest();
 }
 
-void TForm1::setTitleNote(const QString& note) {
-  titleNote_ = note;
+void TForm1::setTitleNote(text::Phrase note) {
+  titleNote_ = std::move(note);
   render();
 }
 
@@ -203,7 +203,7 @@ void TForm1::renderEdits() {
     const session::EditModel& model = session_.panel.*binding.model;
     QLineEdit* edit = edits_[i];
     const QSignalBlocker blocker(edit);
-    const QString text = binding.showsProgramText ? Translated(model.text) : Text(model.text);
+    const QString text = model.programText ? Shown(*model.programText) : Text(model.text);
     if (edit->text() != text) edit->setText(text);
     if (edit->isEnabled() != model.enabled) edit->setEnabled(model.enabled);
     if (edit->isVisibleTo(this) != model.visible) edit->setVisible(model.visible);
@@ -218,8 +218,8 @@ void TForm1::renderCombos() {
     const QSignalBlocker blocker(list);
     if (shownItems_[i] != model.items) {
       QStringList items;
-      for (const std::string& item : model.items)
-        items << Translated(item);
+      for (const text::Phrase& item : model.items)
+        items << Shown(item);
       list->clear();
       list->addItems(items);
       shownItems_[i] = model.items;
@@ -244,7 +244,7 @@ void TForm1::renderRest() {
   }
   for (std::size_t i = 0; i < labels_.size(); ++i) {
     const session::LabelModel& model = panel.*kMainBindings.labels[i].model;
-    const QString text = Translated(model.text);
+    const QString text = Shown(model.text);
     if (labels_[i]->text() != text) labels_[i]->setText(text);
     SetFontColour(labels_[i], QPalette::WindowText, model.fontColour);
   }
@@ -255,8 +255,8 @@ void TForm1::renderRest() {
   if (!memoFilled_ && !panel.Memo2.lines.empty()) {
     // The lines never change once start-up has written them.
     ui_->Memo2->clear();
-    for (const std::string& line : panel.Memo2.lines)
-      ui_->Memo2->appendPlainText(Translated(line));
+    for (const text::Phrase& line : panel.Memo2.lines)
+      ui_->Memo2->appendPlainText(Shown(line));
     ui_->Memo2->moveCursor(QTextCursor::Start);
     memoFilled_ = true;
   }

@@ -41,7 +41,7 @@ class TForm1 final : public QWidget {
   // Shows the models in the widgets without raising a change event back into the session.
   void render();
   // A note the title carries after the session's caption, such as that of the demo.
-  void setTitleNote(const QString& note);
+  void setTitleNote(text::Phrase note);
   // Puts `strip` under the controls, across the whole width: the window grows by the
   // strip's height and nothing above it moves.
   void addBelow(QWidget& strip);
@@ -73,14 +73,14 @@ class TForm1 final : public QWidget {
   std::vector<QLineEdit*> edits_;
   std::vector<QComboBox*> combos_;
   // The entries each list shows, so that a render compares texts without converting them.
-  std::vector<std::vector<std::string>> shownItems_;
+  std::vector<std::vector<text::Phrase>> shownItems_;
   std::vector<QCheckBox*> checks_;
   std::vector<QPushButton*> toggles_;
   std::vector<QLabel*> labels_;
   std::vector<QWidget*> shown_;
   bool memoFilled_ = false;
   bool centred_ = false;
-  QString titleNote_;
+  text::Phrase titleNote_;
   QTimer Timer1_;
   std::unique_ptr<MainDmxControls> dmxControls_;
 };

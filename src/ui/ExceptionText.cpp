@@ -1,12 +1,14 @@
 #include "ui/ExceptionText.h"
 
+#include "text/PhraseError.h"
+
 namespace ui {
 
-std::string ExceptionText(const std::exception_ptr& exception) {
+text::Phrase ExceptionText(const std::exception_ptr& exception) {
   try {
     std::rethrow_exception(exception);
   } catch (const std::exception& error) {
-    return error.what();
+    return text::PhraseOf(error);
   } catch (...) {
     return {};
   }

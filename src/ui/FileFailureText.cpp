@@ -2,33 +2,31 @@
 
 #include "files/SmallFile.h"
 #include "fleet/Texts.h"
-#include "watch/Language.h"
-#include "watch/TextFill.h"
 #include "watch/Texts.h"
 
 namespace ui {
 
-std::string FailureReason(const files::Failure& failure) {
+text::Phrase FailureReason(const files::Failure& failure) {
   switch (failure.problem) {
     case files::Problem::System:
-      return failure.reason;
+      return text::Phrase::Verbatim(failure.reason);
     case files::Problem::Directory:
-      return watch::Say(watch::texts::kIsFolder);
+      return text::Phrase(watch::texts::kIsFolder);
     case files::Problem::Fifo:
-      return watch::Say(watch::texts::kIsFifo);
+      return text::Phrase(watch::texts::kIsFifo);
     case files::Problem::Device:
-      return watch::Say(watch::texts::kIsDevice);
+      return text::Phrase(watch::texts::kIsDevice);
     case files::Problem::Socket:
-      return watch::Say(watch::texts::kIsSocket);
+      return text::Phrase(watch::texts::kIsSocket);
     // Only settings profiles are read whole, so a file too large is one for a profile.
     case files::Problem::TooLarge:
-      return watch::Fill(watch::Say(fleet::texts::kFileTooLarge),
-                         {std::to_string(failure.size), std::to_string(files::kSmallFileLimit)});
+      return text::Phrase(fleet::texts::kFileTooLarge)
+          .arg(std::to_string(failure.size))
+          .arg(std::to_string(files::kSmallFileLimit));
     case files::Problem::Grew:
-      return watch::Fill(watch::Say(fleet::texts::kFileGrew),
-                         {std::to_string(files::kSmallFileLimit)});
+      return text::Phrase(fleet::texts::kFileGrew).arg(std::to_string(files::kSmallFileLimit));
   }
-  return failure.reason;
+  return text::Phrase::Verbatim(failure.reason);
 }
 
 }  // namespace ui

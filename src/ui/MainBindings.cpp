@@ -7,8 +7,8 @@ using session::MainSession;
 
 const MainBindings kMainBindings{
     .edits = {{
-        {"IP_InPut", &MainPanel::IP_InPut, nullptr, &MainSession::IP_InPutChange, true},
-        {"edit_Show_SN", &MainPanel::edit_Show_SN, nullptr, nullptr, true},
+        {"IP_InPut", &MainPanel::IP_InPut, nullptr, &MainSession::IP_InPutChange},
+        {"edit_Show_SN", &MainPanel::edit_Show_SN, nullptr, nullptr},
         {"Edit_LongName", &MainPanel::Edit_LongName, nullptr, &MainSession::Edit_LongNameChange},
         {"Edit_ShortName", &MainPanel::Edit_ShortName, nullptr, &MainSession::Edit_ShortNameChange},
         {"Edit_Refresh_Rate", &MainPanel::Edit_Refresh_Rate},

@@ -17,9 +17,6 @@ struct Binding {
   Model session::MainPanel::*model;
   Handler onClick = nullptr;
   Handler onChange = nullptr;
-  // The session writes its own words into it, not only the operator's: those are shown in
-  // the operator's language. An operator's input is always shown as typed.
-  bool showsProgramText = false;
 };
 
 // A push button: it has no state of its own, only a click.

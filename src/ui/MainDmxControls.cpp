@@ -79,7 +79,7 @@ void MainDmxControls::connectTimers(QWidget& window) {
 void MainDmxControls::render() {
   const dmx::MainDmxPanel& panel = tools_.mainPanel;
   ShowDown(*SpeedButton_RGB_, panel.SpeedButton_RGB.down);
-  const QString caption = Translated(panel.SpeedButton_RGB.caption);
+  const QString caption = Shown(panel.SpeedButton_RGB.caption);
   if (SpeedButton_RGB_->text() != caption) SpeedButton_RGB_->setText(caption);
   ShowDown(*SpeedBut_Scr_, panel.SpeedBut_Scr.down);
   if (ScrollBar1_->minimum() != panel.ScrollBar1.min ||
@@ -89,7 +89,7 @@ void MainDmxControls::render() {
     ScrollBar1_->setRange(panel.ScrollBar1.min, panel.ScrollBar1.max);
     ScrollBar1_->setValue(panel.ScrollBar1.position);
   }
-  const QString period = QString::fromStdString(panel.Label_ms.text);
+  const QString period = Shown(panel.Label_ms.text);
   if (Label_ms_->text() != period) Label_ms_->setText(period);
   Mirror(Timer2_, panel.Timer2);
   Mirror(Timer3_, panel.Timer3);

@@ -8,8 +8,8 @@
 
 namespace ui {
 
-void MessageBoxOperator::tell(std::string_view text, std::string_view caption) {
-  Message message{std::string(text), std::string(caption)};
+void MessageBoxOperator::tell(const text::Phrase& text, const text::Phrase& caption) {
+  Message message{text, caption};
   if (showing_) {
     if (waiting_.size() < kMostWaiting &&
         std::find(waiting_.begin(), waiting_.end(), message) == waiting_.end())
@@ -39,7 +39,7 @@ void MessageBoxOperator::showWaiting() {
 }
 
 void MessageBoxOperator::show(const Message& message) {
-  QMessageBox box(QMessageBox::NoIcon, Translated(message.caption), Translated(message.text),
+  QMessageBox box(QMessageBox::NoIcon, Shown(message.caption), Shown(message.text),
                   QMessageBox::Ok);
   // A box that left the windows behind it usable would let the operator click a command
   // while an edit still holds the text the box complains about.

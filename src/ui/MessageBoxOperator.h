@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
-#include <string>
 
 #include "session/Operator.h"
 
@@ -22,7 +21,7 @@ class MessageBoxOperator final : public session::Operator {
  public:
   static constexpr std::size_t kMostWaiting = 16;
 
-  void tell(std::string_view text, std::string_view caption) override;
+  void tell(const text::Phrase& text, const text::Phrase& caption) override;
   // Runs `show`, which opens a modal box of another kind (a question), as one of these
   // boxes: messages that come meanwhile wait until it is closed. When a box is open
   // already, returns false without running it.
@@ -30,8 +29,8 @@ class MessageBoxOperator final : public session::Operator {
 
  private:
   struct Message {
-    std::string text;
-    std::string caption;
+    text::Phrase text;
+    text::Phrase caption;
     bool operator==(const Message&) const = default;
   };
 

@@ -9,17 +9,16 @@
 
 namespace ui {
 
-bool QuestionBox::sendToAll(const std::string& text) {
+bool QuestionBox::sendToAll(const text::Phrase& text) {
   bool yes = false;
   bool pick = false;
   boxes_.showAlone([&] {
-    QMessageBox box(QMessageBox::Warning, Translated(watch::texts::kBroadcastCaption),
-                    Utf8Text(text));
+    QMessageBox box(QMessageBox::Warning, Shown(watch::texts::kBroadcastCaption), Shown(text));
     box.setObjectName(QStringLiteral("BroadcastQuestion"));
-    QPushButton* yesButton = box.addButton(Translated(watch::texts::kYes), QMessageBox::YesRole);
-    QPushButton* noButton = box.addButton(Translated(watch::texts::kNo), QMessageBox::NoRole);
+    QPushButton* yesButton = box.addButton(Shown(watch::texts::kYes), QMessageBox::YesRole);
+    QPushButton* noButton = box.addButton(Shown(watch::texts::kNo), QMessageBox::NoRole);
     QPushButton* pickButton =
-        box.addButton(Translated(watch::texts::kPickFromList), QMessageBox::ActionRole);
+        box.addButton(Shown(watch::texts::kPickFromList), QMessageBox::ActionRole);
     yesButton->setObjectName(QStringLiteral("Yes"));
     noButton->setObjectName(QStringLiteral("No"));
     pickButton->setObjectName(QStringLiteral("PickFromList"));

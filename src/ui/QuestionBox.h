@@ -16,7 +16,7 @@ class QuestionBox final : public watch::Question {
  public:
   QuestionBox(MessageBoxOperator& boxes, std::function<void()> openList)
       : boxes_(boxes), openList_(std::move(openList)) {}
-  bool sendToAll(const std::string& text) override;
+  bool sendToAll(const text::Phrase& text) override;
 
  private:
   MessageBoxOperator& boxes_;

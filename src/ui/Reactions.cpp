@@ -2,9 +2,11 @@
 
 #include <exception>
 
+#include "text/PhraseError.h"
+
 namespace ui {
 
-Reactions::Reactions(session::Operator& person, std::string errorCaption)
+Reactions::Reactions(session::Operator& person, text::Phrase errorCaption)
     : operator_(person), errorCaption_(std::move(errorCaption)) {
   renderSoon_.setSingleShot(true);
   renderSoon_.setInterval(0);
@@ -21,14 +23,14 @@ void Reactions::runReceived(const std::function<void()>& reaction) noexcept {
   if (!renderSoon_.isActive()) renderSoon_.start();
 }
 
-std::optional<std::string> Reactions::react(const std::function<void()>& reaction) noexcept {
+std::optional<text::Phrase> Reactions::react(const std::function<void()>& reaction) noexcept {
   try {
     reaction();
   } catch (const std::exception& error) {
-    return error.what();
+    return text::PhraseOf(error);
   } catch (...) {
     // An error that carries no text of its own is shown with an empty one.
-    return "";
+    return text::Phrase();
   }
   return std::nullopt;
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "session/Operator.h"
 
@@ -15,7 +14,7 @@ namespace ui {
 // windows render the models. Exceptions never reach the Qt event loop.
 class Reactions {
  public:
-  Reactions(session::Operator& person, std::string errorCaption);
+  Reactions(session::Operator& person, text::Phrase errorCaption);
 
   void setRender(std::function<void()> render) { render_ = std::move(render); }
   void run(const std::function<void()>& reaction) noexcept;
@@ -31,11 +30,11 @@ class Reactions {
 
  private:
   // The error's text when the reaction ended in one.
-  static std::optional<std::string> react(const std::function<void()>& reaction) noexcept;
+  static std::optional<text::Phrase> react(const std::function<void()>& reaction) noexcept;
   void render();
 
   session::Operator& operator_;
-  std::string errorCaption_;
+  text::Phrase errorCaption_;
   std::function<void()> render_;
   QTimer renderSoon_;
   std::uint64_t receivedErrors_ = 0;

@@ -8,8 +8,6 @@
 #include "ui/Colours.h"
 #include "ui/Translation.h"
 #include "ui/Utf8Text.h"
-#include "watch/Language.h"
-#include "watch/TextFill.h"
 #include "watch/Texts.h"
 
 namespace ui {
@@ -19,8 +17,8 @@ RecordStrip::RecordStrip(const watch::SessionWatch& watch, std::function<void()>
     : watch_(watch),
       latest_(new QLabel(this)),
       finding_(new QLabel(this)),
-      open_(new QPushButton(Translated(watch::texts::kRecordButton), this)),
-      openControllers_(new QPushButton(Translated(watch::texts::kListButton), this)),
+      open_(new QPushButton(Shown(watch::texts::kRecordButton), this)),
+      openControllers_(new QPushButton(Shown(watch::texts::kListButton), this)),
       targetMoved_(new QPushButton(this)) {
   setObjectName(QStringLiteral("RecordStrip"));
   latest_->setObjectName(QStringLiteral("LatestRecordLine"));
@@ -66,16 +64,15 @@ void RecordStrip::render() {
   const std::string offered = moved ? moved->identity.address : std::string();
   if (offered != offered_) {
     offered_ = offered;
-    targetMoved_->setText(
-        Utf8Text(watch::Fill(watch::Say(watch::texts::kTargetMoved), {offered_})));
+    targetMoved_->setText(Shown(text::Phrase(watch::texts::kTargetMoved).arg(offered_)));
     targetMoved_->setVisible(!offered_.empty());
   }
   const auto& lines = watch_.record().lines();
   if (lines.size() != shownLines_) {
     shownLines_ = lines.size();
     const watch::RecordLine& line = lines.back();
-    const QString text = Utf8Text(watch::TimeText(line.time).substr(11)) + "  " +
-                         Utf8Text(line.kind) + "  " + Utf8Text(line.text);
+    const QString text = Utf8Text(watch::TimeText(line.time).substr(11)) + "  " + Shown(line.kind) +
+                         "  " + Shown(line.text);
     latest_->setText(text);
     latest_->setToolTip(text);
   }
@@ -84,15 +81,15 @@ void RecordStrip::render() {
   rendered_ = true;
   shownFindings_ = findings;
   if (findings.empty()) {
-    finding_->setText(Translated(watch::texts::kNoFindings));
+    finding_->setText(Shown(watch::texts::kNoFindings));
     finding_->setToolTip({});
     finding_->setEnabled(false);
     return;
   }
-  QString text = Translated(watch::texts::kKindFinding) + "  " + Utf8Text(findings.front().text());
+  QString text = Shown(watch::texts::kKindFinding) + "  " + Shown(findings.front().text());
   if (findings.size() > 1)
-    text += Utf8Text(watch::Fill(watch::Say(watch::texts::kMoreFindings),
-                                 {std::to_string(findings.size() - 1)}));
+    text +=
+        Shown(text::Phrase(watch::texts::kMoreFindings).arg(std::to_string(findings.size() - 1)));
   finding_->setText(text);
   finding_->setToolTip(text);
   finding_->setEnabled(true);

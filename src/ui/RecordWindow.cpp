@@ -1,5 +1,6 @@
 #include "ui/RecordWindow.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -15,8 +16,6 @@
 #include "ui/ProgramSettings.h"
 #include "ui/Translation.h"
 #include "ui/Utf8Text.h"
-#include "watch/Language.h"
-#include "watch/TextFill.h"
 #include "watch/Texts.h"
 
 namespace ui {
@@ -28,15 +27,15 @@ constexpr int kFindingsHeight = 84;
 QString AskWithDialog(QWidget& parent) {
   const QString kind = QStringLiteral("record");
   const QString path = QFileDialog::getSaveFileName(
-      &parent, Translated(watch::texts::kSaveRecord),
-      StartingPath(kind, Translated(watch::texts::kDefaultRecordFile)),
-      Translated(watch::texts::kTextFiles) + ";;" + Translated(watch::texts::kCsvFiles));
+      &parent, Shown(watch::texts::kSaveRecord),
+      StartingPath(kind, Shown(watch::texts::kDefaultRecordFile)),
+      Shown(watch::texts::kTextFiles) + ";;" + Shown(watch::texts::kCsvFiles));
   RememberFolderOf(kind, path);
   return path;
 }
 
-QString NotSaved(const QString& path, const std::string& reason) {
-  return Utf8Text(watch::Fill(watch::Say(watch::texts::kNotSaved), {path.toStdString(), reason}));
+QString NotSaved(const QString& path, const text::Phrase& reason) {
+  return Shown(text::Phrase(watch::texts::kNotSaved).arg(path.toStdString()).arg(reason));
 }
 
 QPlainTextEdit* ReadOnlyText(QWidget& parent, const char* name) {
@@ -52,32 +51,51 @@ QPlainTextEdit* ReadOnlyText(QWidget& parent, const char* name) {
 
 RecordWindow::RecordWindow(const watch::SessionWatch& watch)
     : watch_(watch),
+      findingsHeading_(new QLabel(this)),
       findings_(ReadOnlyText(*this, "CurrentFindings")),
+      linesHeading_(new QLabel(this)),
       lines_(ReadOnlyText(*this, "RecordLines")),
-      save_(new QPushButton(Translated(watch::texts::kSaveRecord), this)),
+      save_(new QPushButton(this)),
       saved_(new QLabel(this)),
       askFile_(AskWithDialog) {
   setObjectName(QStringLiteral("RecordWindow"));
-  setWindowTitle(Translated(watch::texts::kRecordWindowTitle));
+  caption();
   setWindowFlag(Qt::Window);
   resize(kInitialSize);
   save_->setObjectName(QStringLiteral("SaveRecord"));
   saved_->setObjectName(QStringLiteral("SaveResult"));
   saved_->setTextFormat(Qt::PlainText);
   findings_->setFixedHeight(kFindingsHeight);
-  findings_->setAccessibleName(Translated(watch::texts::kCurrentFindings));
-  lines_->setAccessibleName(Translated(watch::texts::kRecordHeading));
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(Translated(watch::texts::kCurrentFindings), this));
+  layout->addWidget(findingsHeading_);
   layout->addWidget(findings_);
-  layout->addWidget(new QLabel(Translated(watch::texts::kRecordHeading), this));
+  layout->addWidget(linesHeading_);
   layout->addWidget(lines_, 1);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(save_);
   bottom->addWidget(saved_, 1);
   layout->addLayout(bottom);
   QObject::connect(save_, &QPushButton::clicked, this, [this] { save(); });
+}
+
+void RecordWindow::caption() {
+  setWindowTitle(Shown(watch::texts::kRecordWindowTitle));
+  save_->setText(Shown(watch::texts::kSaveRecord));
+  findingsHeading_->setText(Shown(watch::texts::kCurrentFindings));
+  findings_->setAccessibleName(Shown(watch::texts::kCurrentFindings));
+  linesHeading_->setText(Shown(watch::texts::kRecordHeading));
+  lines_->setAccessibleName(Shown(watch::texts::kRecordHeading));
+}
+
+void RecordWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  caption();
+  lines_->clear();
+  shownLines_ = 0;
+  rendered_ = false;
+  render();
 }
 
 void RecordWindow::render() {
@@ -87,7 +105,7 @@ void RecordWindow::render() {
   const bool following = !isVisible() || down->value() == down->maximum();
   // The record only grows: the lines already shown stay, the new ones are added.
   for (; shownLines_ < lines.size(); ++shownLines_) {
-    lines_->appendPlainText(Utf8Text(watch::LineText(lines[shownLines_])));
+    lines_->appendPlainText(Utf8Text(watch::LineText(lines[shownLines_], WindowTranslator())));
   }
   if (following) showNewest();
   const auto& findings = watch_.findings();
@@ -96,9 +114,8 @@ void RecordWindow::render() {
   shownFindings_ = findings;
   QString text;
   for (const watch::Finding& finding : findings)
-    text += Utf8Text(finding.text()) + "\n";
-  findings_->setPlainText(findings.empty() ? Translated(watch::texts::kNoFindings)
-                                           : text.trimmed());
+    text += Shown(finding.text()) + "\n";
+  findings_->setPlainText(findings.empty() ? Shown(watch::texts::kNoFindings) : text.trimmed());
   QPalette colours = findings_->palette();
   colours.setColor(QPalette::Text,
                    findings.empty() ? palette().color(QPalette::PlaceholderText) : kFindingColour);
@@ -123,13 +140,12 @@ void RecordWindow::save() {
     if (path.isEmpty()) return;
     const auto& lines = watch_.record().lines();
     const std::string contents = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
-                                     ? watch::RecordAsCsv(lines)
-                                     : watch::RecordAsText(lines);
+                                     ? watch::RecordAsCsv(lines, WindowTranslator())
+                                     : watch::RecordAsText(lines, WindowTranslator());
     const std::optional<files::Failure> failure =
         files::WriteWholeFile(QFile::encodeName(path).toStdString(), contents);
-    saved_->setText(
-        failure ? NotSaved(path, FailureReason(*failure))
-                : Utf8Text(watch::Fill(watch::Say(watch::texts::kSavedTo), {path.toStdString()})));
+    saved_->setText(failure ? NotSaved(path, FailureReason(*failure))
+                            : Shown(text::Phrase(watch::texts::kSavedTo).arg(path.toStdString())));
   } catch (...) {
     saved_->setText(NotSaved(path, ExceptionText(std::current_exception())));
   }

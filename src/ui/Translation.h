@@ -2,35 +2,20 @@
 
 #include <QString>
 #include <string>
-#include <string_view>
 
-class QTranslator;
+#include "text/Phrase.h"
 
 namespace ui {
 
-// A text the models hold, in the operator's language. The session, the DMX tools, the watch
-// and the profiles keep their texts in Chinese, as the program has always shown them; the
-// translation in use is looked up for the whole text, then for each of its lines, in each
-// of the contexts those texts are kept in; plain ASCII is shown as it stands. The few lines
-// the session composes from a name or numbers and its own pieces have their pieces
-// translated in place. Anything else (a name, a number, a text the program did not write)
-// stays as it is, so without a translation every text is shown exactly as before.
-QString Translated(std::string_view utf8);
+// The program's texts in the language of the windows: each source is looked up in the
+// translation installed (QCoreApplication::translate), under its own context; without one,
+// or for a source it does not have, the source is shown as it stands, in Chinese. Names,
+// numbers and addresses are never looked up.
+text::Translator WindowTranslator();
 
-// The same, as UTF-8, for the texts the watch composes.
-std::string TranslatedUtf8(std::string_view utf8);
-
-// While it lives, `translator` is installed and the watch composes its texts through it;
-// afterwards everything is Chinese again.
-class TranslationInUse {
- public:
-  explicit TranslationInUse(QTranslator& translator);
-  ~TranslationInUse();
-  TranslationInUse(const TranslationInUse&) = delete;
-  TranslationInUse& operator=(const TranslationInUse&) = delete;
-
- private:
-  QTranslator& translator_;
-};
+// `phrase` put into words for a window.
+QString Shown(const text::Phrase& phrase);
+// The same, as UTF-8, for a file the operator saves.
+std::string ShownUtf8(const text::Phrase& phrase);
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -26,26 +27,28 @@ QLabel* MakeLabel(QWidget* window, const char* name, const QString& text, const 
 TForm2::TForm2(dmx::Monitor& monitor, Reactions& reactions)
     : monitor_(monitor), reactions_(reactions) {
   setObjectName(QStringLiteral("TForm2"));
-  setWindowTitle(Translated("显示接收DMX通道值"));
+  setWindowTitle(QCoreApplication::translate("dmx", "显示接收DMX通道值"));
   resize(890, 586);
 
   dmx::MonitorPanel& panel = monitor_.panel;
-  const QLabel* universe =
-      MakeLabel(this, "Label_DispUni", Translated("DMX域(端口):"), {12, 12, 80, 20});
+  const QLabel* universe = MakeLabel(
+      this, "Label_DispUni", QCoreApplication::translate("dmx", "DMX域(端口):"), {12, 12, 80, 20});
   ComboBox_DispUni_ = new QComboBox(this);
   ComboBox_DispUni_->setObjectName(QStringLiteral("ComboBox_DispUni"));
   ComboBox_DispUni_->setAccessibleName(CaptionName(universe->text()));
   ComboBox_DispUni_->setGeometry(95, 10, 90, 24);
   // The 256 entries never change after the monitor's creation.
   QStringList items;
-  for (const std::string& item : panel.ComboBox_DispUni.items)
-    items << QString::fromStdString(item);
+  for (const text::Phrase& item : panel.ComboBox_DispUni.items)
+    items << Shown(item);
   ComboBox_DispUni_->addItems(items);
   ComboBox_DispUni_->setCurrentIndex(panel.ComboBox_DispUni.index);
-  MakeLabel(this, "Label3", Translated("数据计数器:"), {212, 12, 76, 20});
-  Label2_ = MakeLabel(this, "Label2", QString::fromStdString(panel.Label2.text), {290, 12, 64, 20});
-  MakeLabel(this, "Label1", Translated("如果接收的数据有停顿现像，请检查路由器/电脑防火墙设置"),
-            {366, 12, 512, 20});
+  MakeLabel(this, "Label3", QCoreApplication::translate("dmx", "数据计数器:"), {212, 12, 76, 20});
+  Label2_ = MakeLabel(this, "Label2", Shown(panel.Label2.text), {290, 12, 64, 20});
+  MakeLabel(
+      this, "Label1",
+      QCoreApplication::translate("dmx", "如果接收的数据有停顿现像，请检查路由器/电脑防火墙设置"),
+      {366, 12, 512, 20});
   StringGrid2_ = new MonitorGridView(panel.StringGrid2, this);
   StringGrid2_->setObjectName(QStringLiteral("StringGrid2"));
   StringGrid2_->setGeometry(12, 44, 865, 505);
@@ -63,7 +66,7 @@ void TForm2::render() {
     const QSignalBlocker blocker(ComboBox_DispUni_);
     ComboBox_DispUni_->setCurrentIndex(panel.ComboBox_DispUni.index);
   }
-  const QString count = QString::fromStdString(panel.Label2.text);
+  const QString count = Shown(panel.Label2.text);
   if (Label2_->text() != count) Label2_->setText(count);
   StringGrid2_->refresh();
   RenderWindowModel(*this, monitor_.panel.window, showRequestsDone_);

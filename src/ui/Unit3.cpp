@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -41,10 +42,6 @@ constexpr QSize kMarkSize{12, 5};
 constexpr int kFadersLeft = 44;
 constexpr int kFaderStep = 50;
 constexpr int kFaderHeight = 200;
-
-QString Text(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
 
 void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget.palette();
@@ -87,7 +84,8 @@ QString Numbered(const char* name, std::size_t index) {
 TForm3::TForm3(dmx::Console& console, Reactions& reactions)
     : console_(console), reactions_(reactions) {
   setObjectName(QStringLiteral("TForm3"));
-  setWindowTitle(Translated("ART-NET 输出测试（可测试512个通道, 可选择256个域之一）"));
+  setWindowTitle(
+      QCoreApplication::translate("dmx", "ART-NET 输出测试（可测试512个通道, 可选择256个域之一）"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -99,7 +97,8 @@ TForm3::TForm3(dmx::Console& console, Reactions& reactions)
   setPalette(black);
 
   buildStrip();
-  auto* groups = new QGroupBox(Translated("推杆地址通道(组)          "), this);
+  auto* groups =
+      new QGroupBox(QCoreApplication::translate("dmx", "推杆地址通道(组)          "), this);
   groups->setObjectName(QStringLiteral("VR_Group"));
   groups->setGeometry(8, 32, 865, 118);
   buildGroups(*groups);
@@ -112,21 +111,21 @@ TForm3::TForm3(dmx::Console& console, Reactions& reactions)
 }
 
 void TForm3::buildStrip() {
-  EnAllGroup_ = new QCheckBox(Translated("允许多选"), this);
+  EnAllGroup_ = new QCheckBox(QCoreApplication::translate("dmx", "允许多选"), this);
   EnAllGroup_->setObjectName(QStringLiteral("EnAllGroup"));
   EnAllGroup_->setGeometry(12, 6, 100, 22);
   // Ticking it only changes what the next group button or fader does.
   QObject::connect(EnAllGroup_, &QCheckBox::clicked, this, [this](bool checked) {
     run([checked](dmx::Console& console) { console.panel.EnAllGroup.checked = checked; });
   });
-  QObject::connect(
-      MakeButton(*this, QStringLiteral("SelAllgroup"), Translated("全选"), {118, 5, 64, 24}),
-      &QPushButton::clicked, this,
-      [this] { run([](dmx::Console& console) { console.SelAllgroupClick(); }); });
-  QObject::connect(
-      MakeButton(*this, QStringLiteral("CleAllgroup"), Translated("清除"), {188, 5, 64, 24}),
-      &QPushButton::clicked, this,
-      [this] { run([](dmx::Console& console) { console.CleAllgroupClick(); }); });
+  QObject::connect(MakeButton(*this, QStringLiteral("SelAllgroup"),
+                              QCoreApplication::translate("dmx", "全选"), {118, 5, 64, 24}),
+                   &QPushButton::clicked, this,
+                   [this] { run([](dmx::Console& console) { console.SelAllgroupClick(); }); });
+  QObject::connect(MakeButton(*this, QStringLiteral("CleAllgroup"),
+                              QCoreApplication::translate("dmx", "清除"), {188, 5, 64, 24}),
+                   &QPushButton::clicked, this,
+                   [this] { run([](dmx::Console& console) { console.CleAllgroupClick(); }); });
 }
 
 void TForm3::buildGroups(QWidget& box) {
@@ -164,7 +163,7 @@ void TForm3::buildGroups(QWidget& box) {
 }
 
 void TForm3::buildPageAndUniverse(QWidget& box) {
-  auto* page = new QGroupBox(Translated("选定DMX地址"), &box);
+  auto* page = new QGroupBox(QCoreApplication::translate("dmx", "选定DMX地址"), &box);
   page->setObjectName(QStringLiteral("GroupBox4"));
   page->setGeometry(616, 14, 112, 96);
   DisChNowStar_ = MakeLabel(*page, QStringLiteral("DisChNowStar"), {}, {6, 42, 38, 20});
@@ -175,15 +174,16 @@ void TForm3::buildPageAndUniverse(QWidget& box) {
 
   MakeOutline(box, QStringLiteral("Shape2"), {734, 14, 124, 96}, Qt::white);
   const QLabel* universe =
-      MakeLabel(box, QStringLiteral("Label1"), Translated("DMX域:"), {740, 22, 46, 22});
+      MakeLabel(box, QStringLiteral("Label1"), QCoreApplication::translate("dmx", "DMX域:"),
+                {740, 22, 46, 22});
   ComboBox_TxDispUni_ = new QComboBox(&box);
   ComboBox_TxDispUni_->setObjectName(QStringLiteral("ComboBox_TxDispUni"));
   ComboBox_TxDispUni_->setAccessibleName(CaptionName(universe->text()));
   ComboBox_TxDispUni_->setGeometry(786, 20, 68, 24);
   // The 256 entries never change after the console's creation.
   QStringList items;
-  for (const std::string& item : console_.panel.ComboBox_TxDispUni.items)
-    items << Text(item);
+  for (const text::Phrase& item : console_.panel.ComboBox_TxDispUni.items)
+    items << Shown(item);
   ComboBox_TxDispUni_->addItems(items);
   QObject::connect(ComboBox_TxDispUni_, &QComboBox::activated, this, [this](int index) {
     run([index](dmx::Console& console) {
@@ -191,14 +191,14 @@ void TForm3::buildPageAndUniverse(QWidget& box) {
       console.ComboBox_TxDispUniChange();
     });
   });
-  QObject::connect(
-      MakeButton(box, QStringLiteral("Button1"), Translated("全输出255"), {740, 50, 112, 25}),
-      &QPushButton::clicked, this,
-      [this] { run([](dmx::Console& console) { console.Button1Click(); }); });
-  QObject::connect(
-      MakeButton(box, QStringLiteral("Button2"), Translated("全输出0"), {740, 79, 112, 25}),
-      &QPushButton::clicked, this,
-      [this] { run([](dmx::Console& console) { console.Button2Click(); }); });
+  QObject::connect(MakeButton(box, QStringLiteral("Button1"),
+                              QCoreApplication::translate("dmx", "全输出255"), {740, 50, 112, 25}),
+                   &QPushButton::clicked, this,
+                   [this] { run([](dmx::Console& console) { console.Button1Click(); }); });
+  QObject::connect(MakeButton(box, QStringLiteral("Button2"),
+                              QCoreApplication::translate("dmx", "全输出0"), {740, 79, 112, 25}),
+                   &QPushButton::clicked, this,
+                   [this] { run([](dmx::Console& console) { console.Button2Click(); }); });
 }
 
 void TForm3::buildFaders(QWidget& box) {
@@ -221,7 +221,7 @@ void TForm3::buildFaders(QWidget& box) {
 
     auto* fader = new QScrollBar(Qt::Vertical, &box);
     fader->setObjectName(Numbered("ScrollBar", index));
-    fader->setAccessibleName(Translated("推杆 %1").arg(n));
+    fader->setAccessibleName(QCoreApplication::translate("dmx", "推杆 %1").arg(n));
     fader->setGeometry(centre - 9, 44, 18, kFaderHeight);
     const dmx::ScrollBarModel& model = console_.panel.ScrollBar[index];
     fader->setRange(model.min, model.max);
@@ -260,8 +260,8 @@ void TForm3::render() {
     if (Group_D_[g]->palette().color(QPalette::Window) != colour)
       SetColour(*Group_D_[g], QPalette::Window, colour);
   }
-  const auto show = [](QLabel* label, const std::string& text) {
-    const QString shown = Text(text);
+  const auto show = [](QLabel* label, const text::Phrase& text) {
+    const QString shown = Shown(text);
     if (label->text() != shown) label->setText(shown);
   };
   show(group_key_num_, panel.group_key_num.text);

@@ -6,7 +6,6 @@
 
 #include "session/ListContents.h"
 #include "text/ControlEscapes.h"
-#include "watch/Language.h"
 #include "watch/Texts.h"
 
 namespace watch {
@@ -18,14 +17,17 @@ using session::CommandKind;
 // "名称 值" pieces, joined by the list separator.
 class Values {
  public:
-  void add(std::string_view label, const std::string& value) {
-    if (!text_.empty()) text_ += Say(texts::kListSeparator);
-    text_ += Say(label) + " " + value;
+  void add(text::Source label, text::Phrase value) {
+    if (!text_.empty()) text_ += texts::kListSeparator;
+    text_ += text::Phrase(label) + " " + std::move(value);
   }
-  std::string text() const { return text_; }
+  void add(text::Source label, std::string value) {
+    add(label, text::Phrase::Verbatim(std::move(value)));
+  }
+  text::Phrase text() const { return text_; }
 
  private:
-  std::string text_;
+  text::Phrase text_;
 };
 
 std::string Name(const std::string& gbk) {
@@ -33,12 +35,12 @@ std::string Name(const std::string& gbk) {
   return "“" + text::ShownName(std::span(bytes, gbk.size())) + "”";
 }
 
-// The entry at `position` of a list, in the language in use; the number itself for a
-// position the list does not have.
-std::string Entry(const std::vector<std::string>& items, int position) {
+// The entry at `position` of a list; the number itself for a position the list does not
+// have.
+text::Phrase Entry(const std::vector<text::Phrase>& items, int position) {
   if (position < 0 || static_cast<std::size_t>(position) >= items.size())
-    return std::to_string(position);
-  return "“" + Say(items[static_cast<std::size_t>(position)]) + "”";
+    return text::Phrase::Verbatim(std::to_string(position));
+  return text::Phrase::Verbatim("“") + items[static_cast<std::size_t>(position)] + "”";
 }
 
 std::string Ports(const std::array<int, 4>& positions) {
@@ -50,13 +52,13 @@ std::string Ports(const std::array<int, 4>& positions) {
   return text;
 }
 
-std::string OnOff(bool on) {
-  return Say(on ? texts::kOn : texts::kOff);
+text::Phrase OnOff(bool on) {
+  return on ? texts::kOn : texts::kOff;
 }
 
 }  // namespace
 
-std::string CommandValues(const Command& command) {
+text::Phrase CommandValues(const Command& command) {
   Values values;
   switch (command.kind) {
     case CommandKind::NodeConfig:

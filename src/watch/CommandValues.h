@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "session/ports/Announcements.h"
+#include "text/Phrase.h"
 
 namespace watch {
 
@@ -10,6 +9,6 @@ namespace watch {
 // the operator chose it in the window (the work mode and chip by their list entries, port
 // addresses and Net as the lists' numbers), never the bytes. Empty for a command that
 // carries no value (the DHCP query, the factory reset).
-std::string CommandValues(const session::Command& command);
+text::Phrase CommandValues(const session::Command& command);
 
 }  // namespace watch

@@ -7,7 +7,6 @@
 #include "artnet/PollReplyBuffer.h"
 #include "session/ListContents.h"
 #include "text/ControlEscapes.h"
-#include "watch/Language.h"
 #include "watch/OperationRecord.h"
 #include "watch/Texts.h"
 
@@ -38,10 +37,15 @@ std::string PortList(const ControllerRow& row, artnet::Field field) {
   return text;
 }
 
-std::string WorkMode(const ControllerRow& row) {
+text::Phrase WorkMode(const ControllerRow& row) {
   const std::uint8_t mode = At(row, PollReplyBuffer::Style);
   const auto modes = session::WorkStyleItems();
-  return mode < modes.size() ? Say(modes[mode]) : std::to_string(mode);
+  return mode < modes.size() ? modes[mode] : text::Phrase::Verbatim(std::to_string(mode));
+}
+
+// The cells that are the same in every language.
+text::Phrase Plain(std::string value) {
+  return text::Phrase::Verbatim(std::move(value));
 }
 
 std::string TwoDigits(int value) {
@@ -52,42 +56,43 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
-std::string CellText(const ControllerList& list, const ControllerRow& row, Column column,
-                     Instant now) {
+text::Phrase CellText(const ControllerList& list, const ControllerRow& row, Column column,
+                      Instant now) {
   switch (column) {
     case Column::Serial:
-      return row.identity.serial.empty() ? Say(texts::kNoSerial) : SerialShown(row.identity.serial);
+      return row.identity.serial.empty() ? text::Phrase(texts::kNoSerial)
+                                         : Plain(SerialShown(row.identity.serial));
     case Column::Address:
-      return row.identity.address;
+      return Plain(row.identity.address);
     case Column::ShortName:
-      return Name(row, PollReplyBuffer::ShortName);
+      return Plain(Name(row, PollReplyBuffer::ShortName));
     case Column::LongName:
-      return Name(row, PollReplyBuffer::LongName);
+      return Plain(Name(row, PollReplyBuffer::LongName));
     case Column::WorkMode:
       return WorkMode(row);
     case Column::ChipAndRefresh:
-      return std::to_string(At(row, PollReplyBuffer::SpiIc)) + " / " +
-             std::to_string(At(row, PollReplyBuffer::RefreshRate)) + "Hz";
+      return Plain(std::to_string(At(row, PollReplyBuffer::SpiIc)) + " / " +
+                   std::to_string(At(row, PollReplyBuffer::RefreshRate)) + "Hz");
     case Column::NetAndSubNet:
-      return std::to_string(At(row, PollReplyBuffer::NetSwitch) & 0x7F) + " / " +
-             std::to_string(At(row, PollReplyBuffer::SubSwitch) & 0x0F);
+      return Plain(std::to_string(At(row, PollReplyBuffer::NetSwitch) & 0x7F) + " / " +
+                   std::to_string(At(row, PollReplyBuffer::SubSwitch) & 0x0F));
     case Column::InPorts:
-      return PortList(row, PollReplyBuffer::SwIn);
+      return Plain(PortList(row, PollReplyBuffer::SwIn));
     case Column::OutPorts:
-      return PortList(row, PollReplyBuffer::SwOut);
+      return Plain(PortList(row, PollReplyBuffer::SwOut));
     case Column::Firmware:
-      return std::to_string(At(row, PollReplyBuffer::FirmwareMajor)) + "." +
-             std::to_string(At(row, PollReplyBuffer::FirmwareMinor));
+      return Plain(std::to_string(At(row, PollReplyBuffer::FirmwareMajor)) + "." +
+                   std::to_string(At(row, PollReplyBuffer::FirmwareMinor)));
     case Column::Date:
-      return "20" + TwoDigits(At(row, PollReplyBuffer::YearSince2000)) + "-" +
-             TwoDigits(At(row, PollReplyBuffer::Month));
+      return Plain("20" + TwoDigits(At(row, PollReplyBuffer::YearSince2000)) + "-" +
+                   TwoDigits(At(row, PollReplyBuffer::Month)));
     case Column::Ports:
-      return std::to_string(PortCount(row));
+      return Plain(std::to_string(PortCount(row)));
     case Column::LastSeen:
-      return TimeText(row.lastSeenAt).substr(11);
+      return Plain(TimeText(row.lastSeenAt).substr(11));
     case Column::Status:
-      if (list.addressConflict(row, now)) return Say(texts::kConflict);
-      if (ControllerList::quiet(row, now)) return Say(texts::kQuiet);
+      if (list.addressConflict(row, now)) return texts::kConflict;
+      if (ControllerList::quiet(row, now)) return texts::kQuiet;
       return {};
   }
   return {};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "text/Phrase.h"
 #include "watch/ControllerList.h"
 
 namespace watch {
@@ -27,8 +28,8 @@ enum class Column {
 inline constexpr int kColumnCount = 14;
 
 // What a cell of `row` shows at `now`.
-std::string CellText(const ControllerList& list, const ControllerRow& row, Column column,
-                     Instant now);
+text::Phrase CellText(const ControllerList& list, const ControllerRow& row, Column column,
+                      Instant now);
 // What a column sorts by where its text would sort wrongly: the serial and the address as
 // numbers, the time of the last reply; 0 for the other columns and for a row without a
 // serial, which sort by their text.

@@ -4,14 +4,13 @@
 
 #include "artnet/PollReply.h"
 #include "text/ControlEscapes.h"
-#include "watch/Language.h"
 #include "watch/Texts.h"
 
 namespace watch {
 
 std::string SerialShown(std::string_view digits) {
   const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
-  std::string text = Say(texts::kSerial);
+  std::string text(texts::kSerial);
   text.append(first == digits.size() ? std::string_view("0") : digits.substr(first));
   return text;
 }

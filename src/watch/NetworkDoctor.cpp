@@ -4,8 +4,6 @@
 
 #include "artnet/Ipv4.h"
 #include "text/ControlEscapes.h"
-#include "watch/Language.h"
-#include "watch/TextFill.h"
 #include "watch/Texts.h"
 
 namespace watch {
@@ -64,7 +62,8 @@ class Doctor {
   }
 
   std::vector<Finding> findings() {
-    if (usable_.empty()) add(Say(texts::kNoAdapter), Say(texts::kNoAdapterAction));
+    if (usable_.empty())
+      add(text::Phrase(texts::kNoAdapter), text::Phrase(texts::kNoAdapterAction));
     if (!facts_.bind.bound) portHeld();
     if (chosen_) {
       controllerPlaces();
@@ -78,7 +77,7 @@ class Doctor {
   }
 
  private:
-  void add(std::string cause, std::string action) {
+  void add(text::Phrase cause, text::Phrase action) {
     Finding finding{std::move(cause), std::move(action)};
     if (std::find(findings_.begin(), findings_.end(), finding) == findings_.end())
       findings_.push_back(std::move(finding));
@@ -91,10 +90,10 @@ class Doctor {
   }
 
   void portHeld() {
-    std::string cause = Say(texts::kPortHeld);
+    text::Phrase cause = text::Phrase(texts::kPortHeld);
     if (!facts_.bind.holder.empty())
       cause += " (" + text::WithControlsEscaped(facts_.bind.holder) + ")";
-    add(std::move(cause), Say(texts::kPortHeldAction));
+    add(std::move(cause), text::Phrase(texts::kPortHeldAction));
   }
 
   // Where the controllers answered from, against the chosen adapter. One controller off
@@ -115,14 +114,17 @@ class Doctor {
   }
 
   void offNetwork(const std::string& controllerText, Ipv4 controller) {
-    std::string cause = Fill(Say(texts::kOffNetwork), {controllerText, facts_.chosenAdapter});
+    text::Phrase cause =
+        text::Phrase(texts::kOffNetwork).arg(controllerText).arg(facts_.chosenAdapter);
     if (const Usable* other = adapterHolding(controller)) {
-      add(std::move(cause), Fill(Say(texts::kPickAdapter), {other->adapter->address}));
+      add(std::move(cause), text::Phrase(texts::kPickAdapter).arg(other->adapter->address));
       return;
     }
     const Ipv4 mask = artnet::UsualMask(controller);
-    add(std::move(cause), Fill(Say(texts::kSetPcAddress), {SuggestedPcAddress(controller).text(),
-                                                           mask.text(), facts_.chosenAdapter}));
+    add(std::move(cause), text::Phrase(texts::kSetPcAddress)
+                              .arg(SuggestedPcAddress(controller).text())
+                              .arg(mask.text())
+                              .arg(facts_.chosenAdapter));
   }
 
   void otherAdapter(const HeardController& heard, Ipv4 controller) {
@@ -132,35 +134,42 @@ class Doctor {
       if (!arrival || adapter.holds(controller)) arrival = &adapter;
     }
     if (!arrival || arrival == chosen_) return;
-    add(Fill(Say(texts::kOtherAdapter), {heard.identity.address, arrival->adapter->address,
-                                         heard.arrivalInterface, facts_.chosenAdapter}),
-        Fill(Say(texts::kPickAdapter), {arrival->adapter->address}));
+    add(text::Phrase(texts::kOtherAdapter)
+            .arg(heard.identity.address)
+            .arg(arrival->adapter->address)
+            .arg(heard.arrivalInterface)
+            .arg(facts_.chosenAdapter),
+        text::Phrase(texts::kPickAdapter).arg(arrival->adapter->address));
   }
 
   // Nothing answers on the chosen adapter. The likeliest cause is a controller at the
   // factory address of another network: one of the PC's adapters may be on it already,
   // else the PC needs the address the guidance text gives for it.
   void silence() {
-    std::string cause = Fill(Say(texts::kSilent), {facts_.chosenAdapter});
+    text::Phrase cause = text::Phrase(texts::kSilent).arg(facts_.chosenAdapter);
     const FactoryNetwork* elsewhere = nullptr;
     for (const FactoryNetwork& factory : kFactoryNetworks) {
       const Ipv4 controller = *Ipv4::Parse(factory.controller);
       if (chosen_->holds(controller)) continue;
       if (const Usable* other = adapterHolding(controller)) {
-        add(std::move(cause),
-            Fill(Say(texts::kSilentPickAdapter), {factory.controller, other->adapter->address}));
+        add(std::move(cause), text::Phrase(texts::kSilentPickAdapter)
+                                  .arg(factory.controller)
+                                  .arg(other->adapter->address));
         return;
       }
       if (!elsewhere) elsewhere = &factory;
     }
     if (elsewhere)
-      add(std::move(cause),
-          Fill(Say(texts::kSilentSetPc), {elsewhere->controller, elsewhere->pc, elsewhere->mask}));
+      add(std::move(cause), text::Phrase(texts::kSilentSetPc)
+                                .arg(elsewhere->controller)
+                                .arg(elsewhere->pc)
+                                .arg(elsewhere->mask));
   }
 
   void chosenAddress() {
     if (artnet::SameNetwork(chosen_->address, kLinkLocalNetwork, kLinkLocalMask)) {
-      add(Fill(Say(texts::kLinkLocal), {facts_.chosenAdapter}), Say(texts::kFixedAddressAction));
+      add(text::Phrase(texts::kLinkLocal).arg(facts_.chosenAdapter),
+          text::Phrase(texts::kFixedAddressAction));
       return;
     }
     const bool controllerOnIt =
@@ -169,7 +178,8 @@ class Doctor {
           return address && chosen_->holds(*address);
         });
     if (chosen_->adapter->dynamic && !controllerOnIt)
-      add(Fill(Say(texts::kDynamic), {facts_.chosenAdapter}), Say(texts::kFixedAddressAction));
+      add(text::Phrase(texts::kDynamic).arg(facts_.chosenAdapter),
+          text::Phrase(texts::kFixedAddressAction));
   }
 
   void severalControllers() {
@@ -180,15 +190,15 @@ class Doctor {
       addresses += facts_.controllers[i].identity.address;
     }
     if (facts_.controllers.size() > kMostAddressesNamed) addresses += ", …";
-    add(Fill(Say(texts::kSeveral), {std::to_string(facts_.controllers.size()), addresses}),
-        Say(texts::kSeveralAction));
+    add(text::Phrase(texts::kSeveral).arg(std::to_string(facts_.controllers.size())).arg(addresses),
+        text::Phrase(texts::kSeveralAction));
   }
 
   void receiveBuffer() {
     if (!facts_.receiveBufferBytes || *facts_.receiveBufferBytes >= kBusyNetworkReceiveBuffer)
       return;
-    add(Fill(Say(texts::kSmallBuffer), {std::to_string(*facts_.receiveBufferBytes / 1024)}),
-        Say(texts::kSmallBufferAction));
+    add(text::Phrase(texts::kSmallBuffer).arg(std::to_string(*facts_.receiveBufferBytes / 1024)),
+        text::Phrase(texts::kSmallBufferAction));
   }
 
   const NetworkFacts& facts_;
@@ -199,8 +209,8 @@ class Doctor {
 
 }  // namespace
 
-std::string Finding::text() const {
-  return cause + Say(texts::kCauseActionSeparator) + action;
+text::Phrase Finding::text() const {
+  return cause + texts::kCauseActionSeparator + action;
 }
 
 std::vector<Finding> Diagnose(const NetworkFacts& facts) {

@@ -6,6 +6,7 @@
 
 #include "session/ports/AdapterSource.h"
 #include "session/ports/DatagramPort.h"
+#include "text/Phrase.h"
 #include "watch/ControllerIdentity.h"
 
 namespace watch {
@@ -31,10 +32,10 @@ struct NetworkFacts {
 
 // Something wrong with the set-up: what it is, and the one thing to do about it.
 struct Finding {
-  std::string cause;
-  std::string action;
+  text::Phrase cause;
+  text::Phrase action;
 
-  std::string text() const;
+  text::Phrase text() const;
   bool operator==(const Finding&) const = default;
 };
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "text/ControlEscapes.h"
-#include "watch/Language.h"
 #include "watch/Texts.h"
 
 namespace watch {
@@ -23,11 +22,14 @@ std::string CsvField(std::string_view text) {
   return quoted + "\"";
 }
 
+std::string Words(const text::Phrase& phrase, const text::Translator& translate) {
+  return text::WithControlsEscaped(phrase.in(translate));
+}
+
 }  // namespace
 
-void OperationRecord::add(const artnet::LocalTime& time, std::string_view kind, std::string text) {
-  // A line holds names and addresses from the network: whatever they hold, it stays one line.
-  lines_.push_back({time, text::WithControlsEscaped(kind), text::WithControlsEscaped(text)});
+void OperationRecord::add(const artnet::LocalTime& time, text::Phrase kind, text::Phrase text) {
+  lines_.push_back({time, std::move(kind), std::move(text)});
 }
 
 std::string TimeText(const artnet::LocalTime& time) {
@@ -37,26 +39,30 @@ std::string TimeText(const artnet::LocalTime& time) {
   return text;
 }
 
-std::string LineText(const RecordLine& line) {
-  return TimeText(line.time).append("  ").append(line.kind).append("  ").append(line.text);
+std::string LineText(const RecordLine& line, const text::Translator& translate) {
+  return TimeText(line.time)
+      .append("  ")
+      .append(Words(line.kind, translate))
+      .append("  ")
+      .append(Words(line.text, translate));
 }
 
-std::string RecordAsText(const std::vector<RecordLine>& lines) {
+std::string RecordAsText(const std::vector<RecordLine>& lines, const text::Translator& translate) {
   std::string text;
   for (const RecordLine& line : lines)
-    text.append(LineText(line)).append("\n");
+    text.append(LineText(line, translate)).append("\n");
   return text;
 }
 
-std::string RecordAsCsv(const std::vector<RecordLine>& lines) {
+std::string RecordAsCsv(const std::vector<RecordLine>& lines, const text::Translator& translate) {
   std::string text(kUtf8ByteOrderMark);
-  text.append(Say(texts::kCsvHeader)).append("\r\n");
+  text.append(text::Phrase(texts::kCsvHeader).in(translate)).append("\r\n");
   for (const RecordLine& line : lines) {
     text.append(CsvField(TimeText(line.time)))
         .append(",")
-        .append(CsvField(line.kind))
+        .append(CsvField(Words(line.kind, translate)))
         .append(",")
-        .append(CsvField(line.text))
+        .append(CsvField(Words(line.text, translate)))
         .append("\r\n");
   }
   return text;

@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "artnet/LocalTime.h"
+#include "text/Phrase.h"
 
 namespace watch {
 
-// One line of the record: when, what kind (command, check, finding) and what.
+// One line of the record: when, what kind (command, check, finding) and what. The line is
+// put into words when it is shown or saved, in the language in use then.
 struct RecordLine {
   artnet::LocalTime time;
-  std::string kind;
-  std::string text;
+  text::Phrase kind;
+  text::Phrase text;
 };
 
 // What happened in this session, in order: every command sent, every check of a write and
@@ -20,7 +22,7 @@ struct RecordLine {
 // unless the operator saves it.
 class OperationRecord {
  public:
-  void add(const artnet::LocalTime& time, std::string_view kind, std::string text);
+  void add(const artnet::LocalTime& time, text::Phrase kind, text::Phrase text);
   const std::vector<RecordLine>& lines() const { return lines_; }
 
  private:
@@ -29,11 +31,12 @@ class OperationRecord {
 
 // "2026-12-12 14:30:45"
 std::string TimeText(const artnet::LocalTime& time);
-// "2026-12-12 14:30:45  命令  ..."
-std::string LineText(const RecordLine& line);
+// "2026-12-12 14:30:45  命令  ...", in the words `translate` gives. A line holds names and
+// addresses from the network: whatever they hold, it stays one line.
+std::string LineText(const RecordLine& line, const text::Translator& translate);
 // LineText of each, each ending in a line feed.
-std::string RecordAsText(const std::vector<RecordLine>& lines);
+std::string RecordAsText(const std::vector<RecordLine>& lines, const text::Translator& translate);
 // A header row, then time, kind and text, quoted where they need it.
-std::string RecordAsCsv(const std::vector<RecordLine>& lines);
+std::string RecordAsCsv(const std::vector<RecordLine>& lines, const text::Translator& translate);
 
 }  // namespace watch

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "text/Phrase.h"
 
 namespace watch {
 
@@ -9,7 +9,7 @@ class Question {
  public:
   virtual ~Question() = default;
   // True to send; the answer the operator gets by default is no.
-  virtual bool sendToAll(const std::string& text) = 0;
+  virtual bool sendToAll(const text::Phrase& text) = 0;
 };
 
 }  // namespace watch

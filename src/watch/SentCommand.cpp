@@ -4,7 +4,6 @@
 
 #include "artnet/PollReplyBuffer.h"
 #include "text/ControlEscapes.h"
-#include "watch/Language.h"
 #include "watch/Texts.h"
 
 namespace watch {
@@ -32,7 +31,7 @@ std::uint8_t AddressByte(int position) {
   return static_cast<std::uint8_t>(static_cast<unsigned>(position) | kProgramBit);
 }
 
-void CheckAddressByte(SentCommand& command, std::string label, int position, Field inReply,
+void CheckAddressByte(SentCommand& command, text::Phrase label, int position, Field inReply,
                       std::uint8_t bits) {
   command.checks.push_back({std::move(label),
                             inReply,
@@ -47,19 +46,19 @@ std::vector<std::uint8_t> Byte(int value) {
 
 SentCommand NodeConfig(const Command& sent) {
   SentCommand command{texts::kNodeConfig, true, {}, {}};
-  command.checks.push_back({Say(texts::kShortName), PollReplyBuffer::ShortName,
+  command.checks.push_back({texts::kShortName, PollReplyBuffer::ShortName,
                             PaddedName(sent.shortName, PollReplyBuffer::ShortName), 0xFF,
                             Shown::Name});
-  command.checks.push_back({Say(texts::kLongName), PollReplyBuffer::LongName,
+  command.checks.push_back({texts::kLongName, PollReplyBuffer::LongName,
                             PaddedName(sent.longName, PollReplyBuffer::LongName), 0xFF,
                             Shown::Name});
-  CheckAddressByte(command, Say(texts::kNet), sent.net, PollReplyBuffer::NetSwitch, 0x7F);
-  CheckAddressByte(command, Say(texts::kSubNet), sent.subNet, PollReplyBuffer::SubSwitch, 0x0F);
+  CheckAddressByte(command, texts::kNet, sent.net, PollReplyBuffer::NetSwitch, 0x7F);
+  CheckAddressByte(command, texts::kSubNet, sent.subNet, PollReplyBuffer::SubSwitch, 0x0F);
   for (std::size_t port = 0; port < 4; ++port) {
     const std::string number = std::to_string(port + 1);
-    CheckAddressByte(command, Say(texts::kInPort) + number, sent.inPorts[port],
+    CheckAddressByte(command, text::Phrase(texts::kInPort) + number, sent.inPorts[port],
                      Field{PollReplyBuffer::SwIn.offset + port, 1}, 0x0F);
-    CheckAddressByte(command, Say(texts::kOutPort) + number, sent.outPorts[port],
+    CheckAddressByte(command, text::Phrase(texts::kOutPort) + number, sent.outPorts[port],
                      Field{PollReplyBuffer::SwOut.offset + port, 1}, 0x0F);
   }
   return command;
@@ -67,22 +66,20 @@ SentCommand NodeConfig(const Command& sent) {
 
 SentCommand WorkMode(const Command& sent) {
   SentCommand command{texts::kWorkMode, true, {}, {}};
-  command.checks.push_back(
-      {Say(texts::kWorkModeField), PollReplyBuffer::Style, Byte(sent.workMode)});
+  command.checks.push_back({texts::kWorkModeField, PollReplyBuffer::Style, Byte(sent.workMode)});
   // Chip code 0 is the list's prompt entry, "the factory chip": which code a controller
   // then reports is its own affair.
   const bool factoryChip = static_cast<std::uint8_t>(sent.pixelIc) == 0;
-  command.checks.push_back({Say(factoryChip ? texts::kFactoryPixelIc : texts::kPixelIc),
+  command.checks.push_back({factoryChip ? texts::kFactoryPixelIc : texts::kPixelIc,
                             PollReplyBuffer::SpiIc,
                             factoryChip ? std::vector<std::uint8_t>{} : Byte(sent.pixelIc)});
-  command.checks.push_back(
-      {Say(texts::kRefresh), PollReplyBuffer::RefreshRate, Byte(sent.refreshHz)});
+  command.checks.push_back({texts::kRefresh, PollReplyBuffer::RefreshRate, Byte(sent.refreshHz)});
   return command;
 }
 
 SentCommand IpProgram(const Command& sent) {
   SentCommand command{texts::kIpProgram, true, {}, {texts::kMask}};
-  command.checks.push_back({Say(texts::kIpAddress), PollReplyBuffer::IP,
+  command.checks.push_back({texts::kIpAddress, PollReplyBuffer::IP,
                             std::vector<std::uint8_t>(sent.ip.begin(), sent.ip.end()), 0xFF,
                             Shown::Address});
   return command;

@@ -9,6 +9,7 @@
 
 #include "artnet/Field.h"
 #include "session/ports/Announcements.h"
+#include "text/Phrase.h"
 
 namespace watch {
 
@@ -19,7 +20,7 @@ enum class Shown { Name, Number, Address };
 // holds it, the bits that count, and the value the command asked for; no value when the
 // command leaves it to the controller, so that the reply cannot confirm it.
 struct ReplyCheck {
-  std::string label;
+  text::Phrase label;
   artnet::Field field;
   std::vector<std::uint8_t> expected;
   // Only these bits of each byte are compared (a port address is its low four bits).
@@ -31,12 +32,12 @@ struct ReplyCheck {
 
 // One of the maker's commands as the watch checks it: what the reply that follows must show.
 struct SentCommand {
-  std::string_view name;
+  text::Source name;
   // The controller restarts after it, and the command can be checked once it answers again.
   bool restarts = true;
   std::vector<ReplyCheck> checks;
   // Settings sent that no reply carries: recorded as sent, never as verified.
-  std::vector<std::string_view> notVerifiable;
+  std::vector<text::Source> notVerifiable;
 };
 
 // What the session says `command` sets, as the checks of the reply after it.

@@ -4,9 +4,7 @@
 
 #include "artnet/Ipv4.h"
 #include "watch/CommandValues.h"
-#include "watch/Language.h"
 #include "watch/SentCommand.h"
-#include "watch/TextFill.h"
 #include "watch/Texts.h"
 
 namespace watch {
@@ -16,6 +14,12 @@ namespace {
 std::string Who(const ControllerIdentity& identity) {
   if (identity.serial.empty()) return identity.shown();
   return identity.shown() + " (" + identity.address + ")";
+}
+
+// The controller a command or a read went to, as the record names it.
+text::Phrase Named(const std::optional<ControllerIdentity>& controller) {
+  if (!controller) return texts::kNoController;
+  return texts::kController + (" " + controller->shown());
 }
 
 }  // namespace
@@ -35,12 +39,12 @@ SessionWatch::SessionWatch(const session::MainSession& session, session::Adapter
 
 bool SessionWatch::fromThisPc(const std::string& address) const {
   // A reply heard from one of the PC's own addresses is never a controller standing there.
-  const auto& own = session_.panel.Sel_IP.items;
+  const std::vector<std::string> own = session_.panel.Sel_IP.entries();
   return address.starts_with("127.") || std::find(own.begin(), own.end(), address) != own.end();
 }
 
-void SessionWatch::add(std::string_view kind, std::string text) {
-  record_.add(wallClock_.now(), Say(kind), std::move(text));
+void SessionWatch::add(text::Source kind, text::Phrase text) {
+  record_.add(wallClock_.now(), kind, std::move(text));
 }
 
 std::optional<ControllerIdentity> SessionWatch::shownController() const {
@@ -51,14 +55,11 @@ std::optional<ControllerIdentity> SessionWatch::shownController() const {
   return IdentityOf(session_.pollReplyBuffer.bytes(), working->address.text());
 }
 
-std::string SessionWatch::commandLine(const session::Command& command) const {
-  const auto controller = shownController();
-  std::string line = Say(ChecksOf(command).name) + Say(texts::kTo) + command.destination + " (" +
-                     (controller ? Say(texts::kController) + " " + controller->shown()
-                                 : Say(texts::kNoController)) +
-                     ")";
-  if (const std::string values = CommandValues(command); !values.empty())
-    line += Say(texts::kValuesFollow) + values;
+text::Phrase SessionWatch::commandLine(const session::Command& command) const {
+  text::Phrase line = ChecksOf(command).name + texts::kTo + command.destination + " (" +
+                      Named(shownController()) + ")";
+  if (text::Phrase values = CommandValues(command); !values.empty())
+    line += texts::kValuesFollow + std::move(values);
   return line;
 }
 
@@ -96,10 +97,12 @@ bool SessionWatch::aboutToSend(const session::Command& command) {
   if (!reached || *reached < 2) return true;
   const SentCommand checks = ChecksOf(command);
   const std::string count = std::to_string(*reached);
-  if (question_.sendToAll(
-          Fill(Say(texts::kBroadcastQuestion), {Say(checks.name), command.destination, count})))
+  if (question_.sendToAll(text::Phrase(texts::kBroadcastQuestion)
+                              .arg(checks.name)
+                              .arg(command.destination)
+                              .arg(count)))
     return true;
-  add(texts::kKindCommand, commandLine(command) + " " + Fill(Say(texts::kWithheld), {count}));
+  add(texts::kKindCommand, commandLine(command) + " " + text::Phrase(texts::kWithheld).arg(count));
   return false;
 }
 
@@ -139,28 +142,25 @@ const ControllerRow* SessionWatch::movedController() const {
   return nullptr;
 }
 
-void SessionWatch::notSent(const session::Command& command, std::string_view error) {
-  add(texts::kKindCommand,
-      commandLine(command) + " " + Say(texts::kSendFailed) + std::string(error));
+void SessionWatch::notSent(const session::Command& command, const text::Phrase& error) {
+  add(texts::kKindCommand, commandLine(command) + " " + texts::kSendFailed + error);
 }
 
 void SessionWatch::readIntoForm(bool done) {
   if (!done) {
-    add(texts::kKindOperation, Say(texts::kReadRefusedLine));
+    add(texts::kKindOperation, texts::kReadRefusedLine);
     return;
   }
-  const auto controller = shownController();
-  add(texts::kKindOperation, Fill(Say(texts::kReadFromController),
-                                  {controller ? Say(texts::kController) + " " + controller->shown()
-                                              : Say(texts::kNoController)}));
+  add(texts::kKindOperation,
+      text::Phrase(texts::kReadFromController).arg(Named(shownController())));
 }
 
 void SessionWatch::dmxTests(bool rgbTest, bool console) {
-  const auto record = [this](bool& was, bool now, std::string_view name) {
+  const auto record = [this](bool& was, bool now, text::Source name) {
     if (was == now) return;
     was = now;
     add(texts::kKindOperation,
-        Fill(Say(now ? texts::kTestStarted : texts::kTestStopped), {Say(name)}));
+        text::Phrase(now ? texts::kTestStarted : texts::kTestStopped).arg(name));
   };
   record(rgbTest_, rgbTest, texts::kRgbTest);
   record(console_, console, texts::kConsoleTest);
@@ -179,12 +179,13 @@ void SessionWatch::replyTakenIn(const artnet::PollReply& reply, const std::strin
       identity, reply.bytes(), arrivalInterface_ ? arrivalInterface_() : "", now, wallClock_.now());
   if (heard != Heard::Again)
     add(texts::kKindNetwork,
-        Fill(Say(heard == Heard::First ? texts::kAppeared : texts::kCameBack), {Who(identity)}));
+        text::Phrase(heard == Heard::First ? texts::kAppeared : texts::kCameBack)
+            .arg(Who(identity)));
   if (awaited_ && identity.serial == awaited_->serial && fromIp == awaited_->address.text()) {
     moved_ = awaited_;
     awaited_.reset();
   }
-  for (std::string& line : verifier_.replied(identity, reply.bytes(), now)) {
+  for (text::Phrase& line : verifier_.replied(identity, reply.bytes(), now)) {
     add(texts::kKindCheck, std::move(line));
     if (onCheckEnded) onCheckEnded(true);
   }
@@ -197,13 +198,13 @@ void SessionWatch::recordQuiet(Instant now) {
   for (const ControllerRow& row : controllers_.rows()) {
     const Instant turnedQuiet = row.lastSeen + ControllerList::kQuietAfter;
     if (turnedQuiet >= since && turnedQuiet < now)
-      add(texts::kKindNetwork, Fill(Say(texts::kWentQuiet), {Who(row.identity)}));
+      add(texts::kKindNetwork, text::Phrase(texts::kWentQuiet).arg(Who(row.identity)));
   }
 }
 
 void SessionWatch::tick(std::optional<int> receiveBufferBytes) {
   const Instant now = clock_.now();
-  for (std::string& line : verifier_.expire(now)) {
+  for (text::Phrase& line : verifier_.expire(now)) {
     add(texts::kKindCheck, std::move(line));
     if (onCheckEnded) onCheckEnded(false);
   }
@@ -215,7 +216,7 @@ void SessionWatch::tick(std::optional<int> receiveBufferBytes) {
   if (chosen != chosenAdapter_) {
     chosenAdapter_ = chosen;
     chosenAt_ = now;
-    if (!chosen.empty()) add(texts::kKindNetwork, Fill(Say(texts::kAdapterChosen), {chosen}));
+    if (!chosen.empty()) add(texts::kKindNetwork, text::Phrase(texts::kAdapterChosen).arg(chosen));
   }
   const auto recent = controllers_.makersHeardWithin(now, kHeardWithin);
   NetworkFacts facts{adapters_.ListAdapters(),

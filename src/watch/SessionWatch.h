@@ -47,14 +47,14 @@ class SessionWatch final : public session::Announcements {
   // declined, it is recorded as withheld.
   bool aboutToSend(const session::Command& command) override;
   void sent(const session::Command& command) override;
-  void notSent(const session::Command& command, std::string_view error) override;
+  void notSent(const session::Command& command, const text::Phrase& error) override;
   void readIntoForm(bool done) override;
   void polled(const std::string& destination) override;
   void replyTakenIn(const artnet::PollReply& reply, const std::string& fromIp,
                     const session::Arrival& arrival) override;
 
   // Something the operator did beside the commands, such as loading settings, for the record.
-  void note(std::string_view kind, std::string text) { add(kind, std::move(text)); }
+  void note(text::Source kind, text::Phrase text) { add(kind, std::move(text)); }
   // Whether the RGB test and the fader console are sending, as the DMX controls show them
   // after each of the operator's actions: each start and stop is recorded.
   void dmxTests(bool rgbTest, bool console);
@@ -88,13 +88,13 @@ class SessionWatch final : public session::Announcements {
   // The controller the main window works on, if it works on one.
   std::optional<ControllerIdentity> shownController() const;
   // The command's name, where it went, the controller shown, and the values it sent.
-  std::string commandLine(const session::Command& command) const;
+  text::Phrase commandLine(const session::Command& command) const;
   // Controllers gone quiet since the last tick, recorded once each.
   void recordQuiet(Instant now);
   // How many controllers answered within the last minute on the networks `destination`
   // reaches; nothing when it reaches one host only.
   std::optional<std::size_t> controllersReached(const std::string& destination);
-  void add(std::string_view kind, std::string text);
+  void add(text::Source kind, text::Phrase text);
   bool fromThisPc(const std::string& address) const;
 
   const session::MainSession& session_;

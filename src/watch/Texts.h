@@ -3,158 +3,179 @@
 #include <array>
 #include <string_view>
 
+#include "text/Phrase.h"
+
 // The texts of the network doctor, the write check and the operation record, in the
 // tool's language. They say what the operator sees happen and what to do about it.
 namespace watch::texts {
 
 // Kinds of record line.
-inline constexpr std::string_view kKindCommand = "命令";
-inline constexpr std::string_view kKindCheck = "核对";
-inline constexpr std::string_view kKindFinding = "诊断";
-inline constexpr std::string_view kKindOperation = "操作";
-inline constexpr std::string_view kKindNetwork = "网络";
+inline constexpr text::Source kKindCommand = TRANSLATABLE("watch", "命令");
+inline constexpr text::Source kKindCheck = TRANSLATABLE("watch", "核对");
+inline constexpr text::Source kKindFinding = TRANSLATABLE("watch", "诊断");
+inline constexpr text::Source kKindOperation = TRANSLATABLE("watch", "操作");
+inline constexpr text::Source kKindNetwork = TRANSLATABLE("watch", "网络");
 
 // Commands, by the control that sends them.
-inline constexpr std::string_view kNodeConfig = "更改.端口/名称";
-inline constexpr std::string_view kWorkMode = "更改控制模式";
-inline constexpr std::string_view kSpiOrder = "更改SPI端口排序";
-inline constexpr std::string_view kDmxTiming = "更改高级参数(DMX时序)";
-inline constexpr std::string_view kDhcpSet = "更改DHCP/WEB设置";
-inline constexpr std::string_view kDhcpQuery = "读取DHCP/WEB设置";
-inline constexpr std::string_view kIpProgram = "更改目标IP";
-inline constexpr std::string_view kFactoryReset = "恢复出厂设置";
+inline constexpr text::Source kNodeConfig = TRANSLATABLE("watch", "更改.端口/名称");
+inline constexpr text::Source kWorkMode = TRANSLATABLE("watch", "更改控制模式");
+inline constexpr text::Source kSpiOrder = TRANSLATABLE("watch", "更改SPI端口排序");
+inline constexpr text::Source kDmxTiming = TRANSLATABLE("watch", "更改高级参数(DMX时序)");
+inline constexpr text::Source kDhcpSet = TRANSLATABLE("watch", "更改DHCP/WEB设置");
+inline constexpr text::Source kDhcpQuery = TRANSLATABLE("watch", "读取DHCP/WEB设置");
+inline constexpr text::Source kIpProgram = TRANSLATABLE("watch", "更改目标IP");
+inline constexpr text::Source kFactoryReset = TRANSLATABLE("watch", "恢复出厂设置");
 
 // Settings a reply carries.
-inline constexpr std::string_view kShortName = "短名称";
-inline constexpr std::string_view kLongName = "长名称";
-inline constexpr std::string_view kNet = "Net";
-inline constexpr std::string_view kSubNet = "Sub-Net";
-inline constexpr std::string_view kInPort = "输入端口";
-inline constexpr std::string_view kOutPort = "输出端口";
-inline constexpr std::string_view kPixelIc = "像素芯片";
-inline constexpr std::string_view kRefresh = "刷新率";
-inline constexpr std::string_view kWorkModeField = "工作模式";
-inline constexpr std::string_view kIpAddress = "IP地址";
+inline constexpr text::Source kShortName = TRANSLATABLE("watch", "短名称");
+inline constexpr text::Source kLongName = TRANSLATABLE("watch", "长名称");
+inline constexpr text::Source kNet = TRANSLATABLE("watch", "Net");
+inline constexpr text::Source kSubNet = TRANSLATABLE("watch", "Sub-Net");
+inline constexpr text::Source kInPort = TRANSLATABLE("watch", "输入端口");
+inline constexpr text::Source kOutPort = TRANSLATABLE("watch", "输出端口");
+inline constexpr text::Source kPixelIc = TRANSLATABLE("watch", "像素芯片");
+inline constexpr text::Source kRefresh = TRANSLATABLE("watch", "刷新率");
+inline constexpr text::Source kWorkModeField = TRANSLATABLE("watch", "工作模式");
+inline constexpr text::Source kIpAddress = TRANSLATABLE("watch", "IP地址");
 // Settings a reply does not carry.
-inline constexpr std::string_view kSpiPorts = "DAT1/CLK1排序";
-inline constexpr std::string_view kDmxTimingFields = "Break/MAB时间与DMX刷新率";
-inline constexpr std::string_view kDhcpWeb = "DHCP/WEB开关";
-inline constexpr std::string_view kMask = "子网掩码";
-inline constexpr std::string_view kFactoryAddress = "出厂地址";
-inline constexpr std::string_view kFactoryPixelIc = "像素芯片(出厂设定)";
+inline constexpr text::Source kSpiPorts = TRANSLATABLE("watch", "DAT1/CLK1排序");
+inline constexpr text::Source kDmxTimingFields = TRANSLATABLE("watch", "Break/MAB时间与DMX刷新率");
+inline constexpr text::Source kDhcpWeb = TRANSLATABLE("watch", "DHCP/WEB开关");
+inline constexpr text::Source kMask = TRANSLATABLE("watch", "子网掩码");
+inline constexpr text::Source kFactoryAddress = TRANSLATABLE("watch", "出厂地址");
+inline constexpr text::Source kFactoryPixelIc = TRANSLATABLE("watch", "像素芯片(出厂设定)");
 // Settings sent, as the record names them beside their values.
-inline constexpr std::string_view kSpiData = "DAT1";
-inline constexpr std::string_view kSpiClock = "CLK/DAT2";
-inline constexpr std::string_view kBreakTime = "BreakT";
-inline constexpr std::string_view kBreakDelay = "BL";
-inline constexpr std::string_view kDmxRefresh = "DMX刷新率";
-inline constexpr std::string_view kDhcp = "DHCP";
-inline constexpr std::string_view kWeb = "WEB";
-inline constexpr std::string_view kOn = "开";
-inline constexpr std::string_view kOff = "关";
+inline constexpr text::Source kSpiData = TRANSLATABLE("watch", "DAT1");
+inline constexpr text::Source kSpiClock = TRANSLATABLE("watch", "CLK/DAT2");
+inline constexpr text::Source kBreakTime = TRANSLATABLE("watch", "BreakT");
+inline constexpr text::Source kBreakDelay = TRANSLATABLE("watch", "BL");
+inline constexpr text::Source kDmxRefresh = TRANSLATABLE("watch", "DMX刷新率");
+inline constexpr text::Source kDhcp = TRANSLATABLE("watch", "DHCP");
+inline constexpr text::Source kWeb = TRANSLATABLE("watch", "WEB");
+inline constexpr text::Source kOn = TRANSLATABLE("watch", "开");
+inline constexpr text::Source kOff = TRANSLATABLE("watch", "关");
 
 // Record lines.
-inline constexpr std::string_view kCsvHeader = "时间,类别,内容";
-inline constexpr std::string_view kTo = " → ";
-inline constexpr std::string_view kController = "控制器";
+inline constexpr text::Source kCsvHeader = TRANSLATABLE("watch", "时间,类别,内容");
+inline constexpr text::Source kTo = TRANSLATABLE("watch", " → ");
+inline constexpr text::Source kController = TRANSLATABLE("watch", "控制器");
+// A serial reads the same in every language.
 inline constexpr std::string_view kSerial = "SN:";
-inline constexpr std::string_view kNoController = "未识别到控制器";
-inline constexpr std::string_view kSendFailed = "发送失败：";
-inline constexpr std::string_view kTookEffect = "已生效";
+inline constexpr text::Source kNoController = TRANSLATABLE("watch", "未识别到控制器");
+inline constexpr text::Source kSendFailed = TRANSLATABLE("watch", "发送失败：");
+inline constexpr text::Source kTookEffect = TRANSLATABLE("watch", "已生效");
 // A new address took effect: the controller answered there.
-inline constexpr std::string_view kTookEffectAt = "已生效：控制器已在 %1 回复";
+inline constexpr text::Source kTookEffectAt = TRANSLATABLE("watch", "已生效：控制器已在 %1 回复");
 // The strip's offer once it has.
-inline constexpr std::string_view kTargetMoved = "以 %1 为目标";
-inline constexpr std::string_view kDidNotTake = "未生效，";
-inline constexpr std::string_view kExpected = " 应为";
-inline constexpr std::string_view kFound = "，实为";
-inline constexpr std::string_view kNoReply = "控制器未回复";
-inline constexpr std::string_view kWithinSeconds = "（等待 %1 秒）";
-inline constexpr std::string_view kNotPolled =
-    "未核对：等待期间本软件没有轮询控制器（正在发送DMX时不轮询），无从得知它是否回复";
-inline constexpr std::string_view kRepliedAgain = "控制器已重新回复";
-inline constexpr std::string_view kNotVerifiable = "已发送，回复中不含此项，无法核对：";
-inline constexpr std::string_view kSeparator = "；";
+inline constexpr text::Source kTargetMoved = TRANSLATABLE("watch", "以 %1 为目标");
+inline constexpr text::Source kDidNotTake = TRANSLATABLE("watch", "未生效，");
+inline constexpr text::Source kExpected = TRANSLATABLE("watch", " 应为");
+inline constexpr text::Source kFound = TRANSLATABLE("watch", "，实为");
+inline constexpr text::Source kNoReply = TRANSLATABLE("watch", "控制器未回复");
+inline constexpr text::Source kWithinSeconds = TRANSLATABLE("watch", "（等待 %1 秒）");
+inline constexpr text::Source kNotPolled = TRANSLATABLE(
+    "watch", "未核对：等待期间本软件没有轮询控制器（正在发送DMX时不轮询），无从得知它是否回复");
+inline constexpr text::Source kRepliedAgain = TRANSLATABLE("watch", "控制器已重新回复");
+inline constexpr text::Source kNotVerifiable =
+    TRANSLATABLE("watch", "已发送，回复中不含此项，无法核对：");
+inline constexpr text::Source kSeparator = TRANSLATABLE("watch", "；");
 // Between a command and the values it sent.
-inline constexpr std::string_view kValuesFollow = "：";
+inline constexpr text::Source kValuesFollow = TRANSLATABLE("watch", "：");
 // What the operator did beside the commands, and what the network did.
-inline constexpr std::string_view kReadFromController = "读取 ← %1";
-inline constexpr std::string_view kReadRefusedLine = "读取未执行：没有找到控制器";
-inline constexpr std::string_view kAdapterChosen = "选择网卡 %1";
-inline constexpr std::string_view kRgbTest = "RGB变换测试";
-inline constexpr std::string_view kConsoleTest = "推杆介面";
-inline constexpr std::string_view kTestStarted = "%1 开始";
-inline constexpr std::string_view kTestStopped = "%1 停止";
-inline constexpr std::string_view kAppeared = "出现：%1";
-inline constexpr std::string_view kWentQuiet = "已无回复：%1";
-inline constexpr std::string_view kCameBack = "重新回复：%1";
-inline constexpr std::string_view kListSeparator = "、";
+inline constexpr text::Source kReadFromController = TRANSLATABLE("watch", "读取 ← %1");
+inline constexpr text::Source kReadRefusedLine =
+    TRANSLATABLE("watch", "读取未执行：没有找到控制器");
+inline constexpr text::Source kAdapterChosen = TRANSLATABLE("watch", "选择网卡 %1");
+inline constexpr text::Source kRgbTest = TRANSLATABLE("watch", "RGB变换测试");
+inline constexpr text::Source kConsoleTest = TRANSLATABLE("watch", "推杆介面");
+inline constexpr text::Source kTestStarted = TRANSLATABLE("watch", "%1 开始");
+inline constexpr text::Source kTestStopped = TRANSLATABLE("watch", "%1 停止");
+inline constexpr text::Source kAppeared = TRANSLATABLE("watch", "出现：%1");
+inline constexpr text::Source kWentQuiet = TRANSLATABLE("watch", "已无回复：%1");
+inline constexpr text::Source kCameBack = TRANSLATABLE("watch", "重新回复：%1");
+inline constexpr text::Source kListSeparator = TRANSLATABLE("watch", "、");
 
 // Findings: a cause, then the one action that mends it.
-inline constexpr std::string_view kCauseActionSeparator = "：";
-inline constexpr std::string_view kNoAdapter = "没有已连接的网卡";
-inline constexpr std::string_view kNoAdapterAction = "请插好网线并启用网卡，稍候本软件会自动找到它";
-inline constexpr std::string_view kPortHeld = "UDP端口6454被其他程序占用";
-inline constexpr std::string_view kPortHeldAction = "请关闭该程序，再重新启动本软件";
-inline constexpr std::string_view kOffNetwork = "控制器 %1 不在所选网卡 %2 的网段";
-inline constexpr std::string_view kPickAdapter = "请在网卡列表中选择 %1";
-inline constexpr std::string_view kSetPcAddress =
-    "请把网卡IP设为 %1, 掩码 %2；或用“更改目标IP”把控制器改到 %3 的网段";
-inline constexpr std::string_view kSilent = "所选网卡 %1 上没有控制器回复";
-inline constexpr std::string_view kSilentPickAdapter = "出厂IP为 %1 的控制器请在网卡列表中选择 %2";
-inline constexpr std::string_view kSilentSetPc = "出厂IP为 %1 的控制器请把网卡IP设为 %2, 掩码 %3";
-inline constexpr std::string_view kOtherAdapter =
-    "控制器 %1 的回复从网卡 %2 (%3) 到达，不是所选的 %4";
-inline constexpr std::string_view kLinkLocal = "所选网卡 %1 是系统自动分配的临时地址，不是固定IP";
-inline constexpr std::string_view kDynamic = "所选网卡 %1 的地址由DHCP分配，随时可能改变";
-inline constexpr std::string_view kFixedAddressAction =
-    "直连控制器时请给网卡设固定IP，如 192.168.1.88, 掩码 255.255.255.0";
-inline constexpr std::string_view kSeveral = "有 %1 台控制器在回复 (%2)";
-inline constexpr std::string_view kSeveralAction =
-    "发往广播地址的命令每台都会执行：请一次只接一台，或勾选“手动指定IP操作”";
-inline constexpr std::string_view kSmallBuffer = "系统只给了 %1 KB 接收缓冲区，繁忙的网络上会丢包";
-inline constexpr std::string_view kSmallBufferAction =
-    "请以root运行 sysctl -w net.core.rmem_max=8388608，再重新启动本软件";
+inline constexpr text::Source kCauseActionSeparator = TRANSLATABLE("watch", "：");
+inline constexpr text::Source kNoAdapter = TRANSLATABLE("watch", "没有已连接的网卡");
+inline constexpr text::Source kNoAdapterAction =
+    TRANSLATABLE("watch", "请插好网线并启用网卡，稍候本软件会自动找到它");
+inline constexpr text::Source kPortHeld = TRANSLATABLE("watch", "UDP端口6454被其他程序占用");
+inline constexpr text::Source kPortHeldAction =
+    TRANSLATABLE("watch", "请关闭该程序，再重新启动本软件");
+inline constexpr text::Source kOffNetwork =
+    TRANSLATABLE("watch", "控制器 %1 不在所选网卡 %2 的网段");
+inline constexpr text::Source kPickAdapter = TRANSLATABLE("watch", "请在网卡列表中选择 %1");
+inline constexpr text::Source kSetPcAddress =
+    TRANSLATABLE("watch", "请把网卡IP设为 %1, 掩码 %2；或用“更改目标IP”把控制器改到 %3 的网段");
+inline constexpr text::Source kSilent = TRANSLATABLE("watch", "所选网卡 %1 上没有控制器回复");
+inline constexpr text::Source kSilentPickAdapter =
+    TRANSLATABLE("watch", "出厂IP为 %1 的控制器请在网卡列表中选择 %2");
+inline constexpr text::Source kSilentSetPc =
+    TRANSLATABLE("watch", "出厂IP为 %1 的控制器请把网卡IP设为 %2, 掩码 %3");
+inline constexpr text::Source kOtherAdapter =
+    TRANSLATABLE("watch", "控制器 %1 的回复从网卡 %2 (%3) 到达，不是所选的 %4");
+inline constexpr text::Source kLinkLocal =
+    TRANSLATABLE("watch", "所选网卡 %1 是系统自动分配的临时地址，不是固定IP");
+inline constexpr text::Source kDynamic =
+    TRANSLATABLE("watch", "所选网卡 %1 的地址由DHCP分配，随时可能改变");
+inline constexpr text::Source kFixedAddressAction =
+    TRANSLATABLE("watch", "直连控制器时请给网卡设固定IP，如 192.168.1.88, 掩码 255.255.255.0");
+inline constexpr text::Source kSeveral = TRANSLATABLE("watch", "有 %1 台控制器在回复 (%2)");
+inline constexpr text::Source kSeveralAction =
+    TRANSLATABLE("watch", "发往广播地址的命令每台都会执行：请一次只接一台，或勾选“手动指定IP操作”");
+inline constexpr text::Source kSmallBuffer =
+    TRANSLATABLE("watch", "系统只给了 %1 KB 接收缓冲区，繁忙的网络上会丢包");
+inline constexpr text::Source kSmallBufferAction =
+    TRANSLATABLE("watch", "请以root运行 sysctl -w net.core.rmem_max=8388608，再重新启动本软件");
 
 // The question before a command goes to a broadcast address that several controllers hear.
-inline constexpr std::string_view kBroadcastCaption = "发往多台控制器";
-inline constexpr std::string_view kBroadcastQuestion =
-    "“%1”将发往广播地址 %2，最近一分钟有 %3 台控制器在回复，它们都会执行。\n\n"
-    "要发给全部 %3 台吗？\n选“否”什么也不发送；也可以在控制器列表中选一台作为目标。";
-inline constexpr std::string_view kPickFromList = "从控制器列表选择";
-inline constexpr std::string_view kYes = "是";
-inline constexpr std::string_view kNo = "否";
-inline constexpr std::string_view kWithheld = "未发送：操作员没有同意发给 %1 台控制器";
+inline constexpr text::Source kBroadcastCaption = TRANSLATABLE("watch", "发往多台控制器");
+inline constexpr text::Source kBroadcastQuestion =
+    TRANSLATABLE("watch",
+                 "“%1”将发往广播地址 %2，最近一分钟有 %3 台控制器在回复，它们都会执行。\n\n"
+                 "要发给全部 %3 台吗？\n选“否”什么也不发送；也可以在控制器列表中选一台作为目标。");
+inline constexpr text::Source kPickFromList = TRANSLATABLE("watch", "从控制器列表选择");
+inline constexpr text::Source kYes = TRANSLATABLE("watch", "是");
+inline constexpr text::Source kNo = TRANSLATABLE("watch", "否");
+inline constexpr text::Source kWithheld =
+    TRANSLATABLE("watch", "未发送：操作员没有同意发给 %1 台控制器");
 
 // The record's window and the strip under the main window.
-inline constexpr std::string_view kRecordButton = "操作记录";
-inline constexpr std::string_view kRecordWindowTitle = "操作记录";
-inline constexpr std::string_view kCurrentFindings = "当前诊断";
-inline constexpr std::string_view kNoFindings = "未发现网络设置问题";
-inline constexpr std::string_view kMoreFindings = "（另有 %1 项，见操作记录）";
-inline constexpr std::string_view kRecordHeading = "记录";
-inline constexpr std::string_view kSaveRecord = "保存记录";
-inline constexpr std::string_view kDefaultRecordFile = "操作记录.txt";
-inline constexpr std::string_view kTextFiles = "文本文件 (*.txt)";
-inline constexpr std::string_view kCsvFiles = "CSV 文件 (*.csv)";
-inline constexpr std::string_view kSavedTo = "已保存：%1";
-inline constexpr std::string_view kNotSaved = "无法保存 %1：%2";
+inline constexpr text::Source kRecordButton = TRANSLATABLE("watch", "操作记录");
+inline constexpr text::Source kRecordWindowTitle = TRANSLATABLE("watch", "操作记录");
+inline constexpr text::Source kCurrentFindings = TRANSLATABLE("watch", "当前诊断");
+inline constexpr text::Source kNoFindings = TRANSLATABLE("watch", "未发现网络设置问题");
+inline constexpr text::Source kMoreFindings = TRANSLATABLE("watch", "（另有 %1 项，见操作记录）");
+inline constexpr text::Source kRecordHeading = TRANSLATABLE("watch", "记录");
+inline constexpr text::Source kSaveRecord = TRANSLATABLE("watch", "保存记录");
+inline constexpr text::Source kDefaultRecordFile = TRANSLATABLE("watch", "操作记录.txt");
+inline constexpr text::Source kTextFiles = TRANSLATABLE("watch", "文本文件 (*.txt)");
+inline constexpr text::Source kCsvFiles = TRANSLATABLE("watch", "CSV 文件 (*.csv)");
+inline constexpr text::Source kSavedTo = TRANSLATABLE("watch", "已保存：%1");
+inline constexpr text::Source kNotSaved = TRANSLATABLE("watch", "无法保存 %1：%2");
 // Why a name cannot be written or read when it is not a file at all.
-inline constexpr std::string_view kIsFolder = "这是文件夹，不是文件";
-inline constexpr std::string_view kIsFifo = "这是管道（FIFO），不是文件";
-inline constexpr std::string_view kIsDevice = "这是设备，不是文件";
-inline constexpr std::string_view kIsSocket = "这是套接字，不是文件";
+inline constexpr text::Source kIsFolder = TRANSLATABLE("watch", "这是文件夹，不是文件");
+inline constexpr text::Source kIsFifo = TRANSLATABLE("watch", "这是管道（FIFO），不是文件");
+inline constexpr text::Source kIsDevice = TRANSLATABLE("watch", "这是设备，不是文件");
+inline constexpr text::Source kIsSocket = TRANSLATABLE("watch", "这是套接字，不是文件");
 
 // The controller list.
-inline constexpr std::string_view kListTitle = "控制器列表";
-inline constexpr std::string_view kListButton = "控制器列表";
-inline constexpr std::string_view kRefreshList = "刷新";
-inline constexpr std::string_view kTarget = "设为目标";
-inline constexpr std::array<std::string_view, 14> kColumns{
-    "序列号",      "IP地址",   "状态",     "短名称", "长名称",   "工作模式", "芯片/刷新率",
-    "Net/Sub-Net", "输入端口", "输出端口", "固件",   "出厂日期", "端口数",   "最后回复"};
-inline constexpr std::string_view kConflict = "IP冲突";
-inline constexpr std::string_view kQuiet = "已无回复";
-inline constexpr std::string_view kNoSerial = "—";
+inline constexpr text::Source kListTitle = TRANSLATABLE("watch", "控制器列表");
+inline constexpr text::Source kListButton = TRANSLATABLE("watch", "控制器列表");
+inline constexpr text::Source kRefreshList = TRANSLATABLE("watch", "刷新");
+inline constexpr text::Source kTarget = TRANSLATABLE("watch", "设为目标");
+inline constexpr std::array<text::Source, 14> kColumns{
+    TRANSLATABLE("watch", "序列号"),      TRANSLATABLE("watch", "IP地址"),
+    TRANSLATABLE("watch", "状态"),        TRANSLATABLE("watch", "短名称"),
+    TRANSLATABLE("watch", "长名称"),      TRANSLATABLE("watch", "工作模式"),
+    TRANSLATABLE("watch", "芯片/刷新率"), TRANSLATABLE("watch", "Net/Sub-Net"),
+    TRANSLATABLE("watch", "输入端口"),    TRANSLATABLE("watch", "输出端口"),
+    TRANSLATABLE("watch", "固件"),        TRANSLATABLE("watch", "出厂日期"),
+    TRANSLATABLE("watch", "端口数"),      TRANSLATABLE("watch", "最后回复"),
+};
+inline constexpr text::Source kConflict = TRANSLATABLE("watch", "IP冲突");
+inline constexpr text::Source kQuiet = TRANSLATABLE("watch", "已无回复");
+inline constexpr text::Source kNoSerial = TRANSLATABLE("watch", "—");
 
 }  // namespace watch::texts

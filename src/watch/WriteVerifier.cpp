@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "watch/Language.h"
-#include "watch/TextFill.h"
 #include "watch/Texts.h"
 
 namespace watch {
@@ -15,21 +13,12 @@ bool SameTarget(const std::optional<ControllerIdentity>& a,
   return a->sameController(*b);
 }
 
-std::string Joined(const std::vector<std::string>& parts) {
-  std::string text;
-  for (const std::string& part : parts) {
-    if (!text.empty()) text += Say(texts::kListSeparator);
-    text += part;
-  }
-  return text;
+text::Phrase Listed(const std::vector<text::Phrase>& parts) {
+  return text::Joined(parts, texts::kListSeparator);
 }
 
-// Names of commands and settings, kept as the pieces they are, as the record says them.
-std::vector<std::string> Said(const std::vector<std::string_view>& pieces) {
-  std::vector<std::string> said;
-  for (const std::string_view piece : pieces)
-    said.push_back(Say(piece));
-  return said;
+std::vector<text::Phrase> Phrases(const std::vector<text::Source>& names) {
+  return {names.begin(), names.end()};
 }
 
 // Adds `check`, replacing an earlier check of the same setting: the later value counts.
@@ -44,8 +33,9 @@ void TakeCheck(std::vector<ReplyCheck>& checks, ReplyCheck check) {
   }
 }
 
-void TakeName(std::vector<std::string_view>& names, std::string_view name) {
-  if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+void TakeName(std::vector<text::Source>& names, text::Source name) {
+  const auto same = [&](const text::Source& taken) { return taken.text == name.text; };
+  if (std::none_of(names.begin(), names.end(), same)) names.push_back(name);
 }
 
 }  // namespace
@@ -62,7 +52,7 @@ void WriteVerifier::sent(const SentCommand& command,
   TakeName(pending->commands, command.name);
   for (const ReplyCheck& check : command.checks)
     TakeCheck(pending->checks, check);
-  for (const std::string_view name : command.notVerifiable)
+  for (const text::Source name : command.notVerifiable)
     TakeName(pending->notVerifiable, name);
   pending->lastSent = now;
   pending->polled = false;
@@ -73,9 +63,9 @@ void WriteVerifier::polled(Instant now) {
     if (now - pending.lastSent >= kRestartGrace) pending.polled = true;
 }
 
-std::vector<std::string> WriteVerifier::replied(const ControllerIdentity& from,
-                                                std::span<const std::uint8_t> reply, Instant now) {
-  std::vector<std::string> lines;
+std::vector<text::Phrase> WriteVerifier::replied(const ControllerIdentity& from,
+                                                 std::span<const std::uint8_t> reply, Instant now) {
+  std::vector<text::Phrase> lines;
   std::erase_if(pending_, [&](const Pending& pending) {
     const bool forThis = !pending.target || pending.target->sameController(from);
     if (!forThis || now - pending.lastSent < kRestartGrace) return false;
@@ -85,31 +75,31 @@ std::vector<std::string> WriteVerifier::replied(const ControllerIdentity& from,
   return lines;
 }
 
-std::vector<std::string> WriteVerifier::expire(Instant now) {
-  std::vector<std::string> lines;
+std::vector<text::Phrase> WriteVerifier::expire(Instant now) {
+  std::vector<text::Phrase> lines;
   const std::string seconds =
       std::to_string(std::chrono::duration_cast<std::chrono::seconds>(replyTimeout_).count());
   std::erase_if(pending_, [&](const Pending& pending) {
     if (now - pending.lastSent < replyTimeout_) return false;
     lines.push_back(heading(pending) +
                     (pending.polled
-                         ? Say(texts::kNoReply) + Fill(Say(texts::kWithinSeconds), {seconds})
-                         : Say(texts::kNotPolled)));
+                         ? texts::kNoReply + text::Phrase(texts::kWithinSeconds).arg(seconds)
+                         : text::Phrase(texts::kNotPolled)));
     return true;
   });
   return lines;
 }
 
-std::string WriteVerifier::heading(const Pending& pending) const {
-  std::string text = Joined(Said(pending.commands));
+text::Phrase WriteVerifier::heading(const Pending& pending) const {
+  text::Phrase text = Listed(Phrases(pending.commands));
   if (pending.target) text += " (" + pending.target->shown() + ")";
-  return text.append(Say(texts::kCauseActionSeparator));
+  return text + texts::kCauseActionSeparator;
 }
 
-std::string WriteVerifier::verdict(const Pending& pending, const ControllerIdentity& from,
-                                   std::span<const std::uint8_t> reply) const {
-  std::string differences;
-  std::vector<std::string> notVerifiable = Said(pending.notVerifiable);
+text::Phrase WriteVerifier::verdict(const Pending& pending, const ControllerIdentity& from,
+                                    std::span<const std::uint8_t> reply) const {
+  text::Phrase differences;
+  std::vector<text::Phrase> notVerifiable = Phrases(pending.notVerifiable);
   bool verified = false;
   for (const ReplyCheck& check : pending.checks) {
     if (!check.verifiable()) {
@@ -119,11 +109,11 @@ std::string WriteVerifier::verdict(const Pending& pending, const ControllerIdent
     verified = true;
     const std::vector<std::uint8_t> found = FoundValue(check, reply);
     if (found == check.expected) continue;
-    if (!differences.empty()) differences += Say(texts::kSeparator);
-    differences += check.label + Say(texts::kExpected) + ShownValue(check, check.expected) +
-                   Say(texts::kFound) + ShownValue(check, found);
+    if (!differences.empty()) differences += texts::kSeparator;
+    differences += check.label + texts::kExpected + ShownValue(check, check.expected) +
+                   texts::kFound + ShownValue(check, found);
   }
-  std::string text = heading(pending);
+  text::Phrase text = heading(pending);
   if (!pending.target) text += from.shown() + " ";
   // A new address is checked where it matters: the controller answered from it.
   const bool answeredAtNewAddress =
@@ -131,17 +121,16 @@ std::string WriteVerifier::verdict(const Pending& pending, const ControllerIdent
         return check.shown == Shown::Address && ShownValue(check, check.expected) == from.address;
       });
   if (!differences.empty()) {
-    text += Say(texts::kDidNotTake) + differences;
+    text += texts::kDidNotTake + differences;
   } else if (answeredAtNewAddress) {
-    text += Fill(Say(texts::kTookEffectAt), {from.address});
+    text += text::Phrase(texts::kTookEffectAt).arg(from.address);
   } else if (verified) {
-    text += Say(texts::kTookEffect);
+    text += texts::kTookEffect;
   } else {
-    text += Say(texts::kRepliedAgain);
+    text += texts::kRepliedAgain;
   }
-  if (!notVerifiable.empty()) {
-    text += Say(texts::kSeparator) + Say(texts::kNotVerifiable) + Joined(notVerifiable);
-  }
+  if (!notVerifiable.empty())
+    text += texts::kSeparator + texts::kNotVerifiable + Listed(notVerifiable);
   return text;
 }
 

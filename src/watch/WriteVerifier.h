@@ -35,28 +35,28 @@ class WriteVerifier {
   void polled(Instant now);
   // An ArtPollReply of a controller arrived. Returns the record lines of the checks it ends;
   // the controller answered each of them.
-  std::vector<std::string> replied(const ControllerIdentity& from,
-                                   std::span<const std::uint8_t> reply, Instant now);
+  std::vector<text::Phrase> replied(const ControllerIdentity& from,
+                                    std::span<const std::uint8_t> reply, Instant now);
   // Returns the record lines of the checks whose controller stayed silent too long, or was
   // never asked to answer in that time.
-  std::vector<std::string> expire(Instant now);
+  std::vector<text::Phrase> expire(Instant now);
 
   bool waiting() const { return !pending_.empty(); }
 
  private:
   struct Pending {
     std::optional<ControllerIdentity> target;
-    std::vector<std::string_view> commands;
+    std::vector<text::Source> commands;
     std::vector<ReplyCheck> checks;
-    std::vector<std::string_view> notVerifiable;
+    std::vector<text::Source> notVerifiable;
     Instant lastSent;
     // A poll went out after the last command's restart began.
     bool polled = false;
   };
 
-  std::string heading(const Pending& pending) const;
-  std::string verdict(const Pending& pending, const ControllerIdentity& from,
-                      std::span<const std::uint8_t> reply) const;
+  text::Phrase heading(const Pending& pending) const;
+  text::Phrase verdict(const Pending& pending, const ControllerIdentity& from,
+                       std::span<const std::uint8_t> reply) const;
 
   std::chrono::milliseconds replyTimeout_;
   std::vector<Pending> pending_;

@@ -73,7 +73,8 @@ class EndToEnd : public ::testing::Test {
           const auto& lines = program->watch().record().lines();
           return static_cast<std::size_t>(
                      std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
-                       return line.kind == kind && line.text.find(text) != std::string::npos;
+                       return line.kind == kind &&
+                              line.text.chinese().find(text) != std::string::npos;
                      })) >= count;
         },
         ms);
@@ -83,7 +84,7 @@ class EndToEnd : public ::testing::Test {
   std::string Record() const {
     std::string text;
     for (const watch::RecordLine& line : program->watch().record().lines())
-      text += line.kind + "  " + line.text + "\n";
+      text += (line.kind + "  " + line.text).chinese() + "\n";
     return text;
   }
 

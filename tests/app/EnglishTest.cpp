@@ -3,6 +3,9 @@
 // cut. Pictures of the windows in English are saved for a look.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <initializer_list>
 
 #include "ProgramDriving.h"
@@ -11,13 +14,13 @@
 #include "app/Language.h"
 #include "app/SetupProgram.h"
 #include "fleet/Profile.h"
+#include "fleet/Texts.h"
 #include "session/Texts.h"
 #include "support/ControllerReply.h"
 #include "support/Screenshot.h"
+#include "ui/ControllerWindow.h"
 #include "ui/QuestionBox.h"
 #include "ui/Translation.h"
-#include "watch/Language.h"
-#include "watch/TextFill.h"
 #include "watch/Texts.h"
 
 namespace {
@@ -104,6 +107,54 @@ TEST(English, TheDoctorsFinding) {
   ExpectEnglishAndWhole("RecordWindow", "record-window-finding-english.png");
 }
 
+// A profile saved from the demo's controller and loaded back onto it: the question, the
+// clone's own window and its lines in the record, all in English.
+TEST(English, TheProfileAndTheCloneOfTheDemo) {
+  const app::LanguageInUse english(app::Language::English);
+  ASSERT_TRUE(english.loaded());
+  app::SetupProgram program(std::make_unique<app::DemoNetwork>());
+  program.start();
+  OperatorAtWindow technician;
+  ASSERT_TRUE(technician.waitFor(
+      [&] { return technician.text("ShowSN") == QStringLiteral("SN:12345"); }, 3000));
+  technician.click("OpenControllers");
+  auto* list = dynamic_cast<ui::ControllerWindow*>(Window("ControllerWindow"));
+  ASSERT_NE(list, nullptr);
+  auto* table = list->findChild<QTableView*>(QStringLiteral("Controllers"));
+  ASSERT_NE(table, nullptr);
+  ASSERT_TRUE(technician.waitFor([&] { return table->model()->rowCount() == 1; }, 3000));
+  table->selectRow(0);
+
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("demo.json"));
+  std::vector<QString> told;
+  QString question;
+  list->setDialogs({[&](QWidget&) { return file; }, [&](QWidget&) { return file; },
+                    [&](QWidget&, const QString& text) {
+                      question = text;
+                      return true;
+                    },
+                    [&](QWidget&, const QString& text) { told.push_back(text); }});
+  list->findChild<QPushButton*>(QStringLiteral("SaveProfile"))->click();
+  // The settings no reply shows are always sent: the clone has commands to run.
+  list->findChild<QPushButton*>(QStringLiteral("LoadProfile"))->click();
+  ASSERT_FALSE(question.isEmpty());
+  ASSERT_TRUE(technician.waitFor(
+      [&] {
+        for (const watch::RecordLine& line : program.watch().record().lines())
+          if (line.kind == fleet::texts::kKindClone &&
+              line.text.chinese().starts_with("设置已全部载入控制器"))
+            return true;
+        return false;
+      },
+      30000));
+  ExpectEnglish(told);
+  ExpectEnglish({question});
+  ExpectEnglishAndWhole("CloneWindow", "clone-window-english.png");
+  technician.click("OpenRecord");
+  ExpectEnglishAndWhole("RecordWindow", "record-window-clone-english.png");
+}
+
 // The question before a rig-wide command, and the texts of the profiles: composed from
 // their pieces in English word order.
 TEST(English, TheBroadcastQuestionAndTheProfileMessages) {
@@ -123,9 +174,10 @@ TEST(English, TheBroadcastQuestionAndTheProfileMessages) {
   OperatorAtWindow technician("Anchor");
   ui::MessageBoxOperator boxes;
   ui::QuestionBox question(boxes, [] {});
-  EXPECT_FALSE(question.sendToAll(
-      watch::Fill(watch::Say(watch::texts::kBroadcastQuestion),
-                  {watch::Say(watch::texts::kNodeConfig), "192.168.1.255", "3"})));
+  EXPECT_FALSE(question.sendToAll(text::Phrase(watch::texts::kBroadcastQuestion)
+                                      .arg(watch::texts::kNodeConfig)
+                                      .arg("192.168.1.255")
+                                      .arg("3")));
   ASSERT_EQ(technician.messages.size(), 1u);
   EXPECT_TRUE(pictured);
   EXPECT_TRUE(technician.messages.front().startsWith(
@@ -137,14 +189,13 @@ TEST(English, TheBroadcastQuestionAndTheProfileMessages) {
   std::vector<QString> profileTexts;
   for (const char* file : {"", "[]", R"({"format": "artnet-setup profile"})",
                            R"({"format": "artnet-setup profile", "version": 1})"})
-    profileTexts.push_back(QString::fromStdString(fleet::ReadProfile(file).error.message));
+    profileTexts.push_back(ui::Shown(fleet::ReadProfile(file).error.message));
   fleet::Profile profile = fleet::ProfileOf(ControllerReply{}.bytes(), false);
   profile.shortName = "Stage 9";
   profile.workMode = profile.workMode == 0 ? 1 : 0;
   profile.inPorts[2] = (profile.inPorts[2] + 1) % 16;
   for (const fleet::Change& change : fleet::ChangesFor(profile, ControllerReply{}.bytes()))
-    profileTexts.push_back(
-        QString::fromStdString(change.label + ": " + change.now + " → " + change.wanted));
+    profileTexts.push_back(ui::Shown(change.label + ": " + change.now + " → " + change.wanted));
   EXPECT_EQ(profileTexts.size(), 7u);
   ExpectEnglish(profileTexts);
 }
@@ -182,38 +233,37 @@ TEST(English, TheCaptionCheckFindsEveryKindOfCutCaption) {
 TEST(English, ComposedLinesKeepTheirNames) {
   const app::LanguageInUse english(app::Language::English);
   ASSERT_TRUE(english.loaded());
+  using text::Phrase;
   const struct {
-    std::string shown;
+    Phrase shown;
     QString english;
   } kLines[] = {
-      {"舞台 9" + std::string(session::texts::kNodeMode),
+      {Phrase::Verbatim("舞台 9") + session::texts::kNodeMode,
        QStringLiteral("舞台 9  <Now in Node mode> ART-NET To DMX")},
-      {"SN:12345  出厂时间:2022年7月  固件:V4.36",
+      {Phrase::Verbatim("SN:12345") + session::texts::kManufactured + "2022" +
+           session::texts::kYear + "7" + session::texts::kMonth + session::texts::kFirmware +
+           "4.36",
        QStringLiteral("SN:12345  Made: 2022-7  Firmware: V4.36")},
-      {std::string(session::texts::kPortInUse) + "\n" + std::string(session::texts::kPortHolder) +
-           "控台",
+      {session::texts::kPortInUse + std::string("\n") + session::texts::kPortHolder + "控台",
        QStringLiteral(" UDP port 6454 is held by another program; controller data cannot be "
                       "received! Close the other ART-NET software, then open this program "
                       "again. \nHeld by: 控台")},
-      {std::string(session::texts::kIpChangeSent) + "\n" +
-           std::string(session::texts::kChangeAdapterAddress),
+      {session::texts::kIpChangeSent + std::string("\n") + session::texts::kChangeAdapterAddress,
        QStringLiteral(" Change IP command sent!  \n If the controller's new IP is not on the "
                       "same network as the adapter's IP, change this PC's adapter IP address! ")},
-      {"舞台", QStringLiteral("舞台")},
+      {Phrase::Verbatim("舞台"), QStringLiteral("舞台")},
   };
   for (const auto& line : kLines)
-    EXPECT_EQ(ui::Translated(line.shown), line.english) << line.shown;
+    EXPECT_EQ(ui::Shown(line.shown), line.english) << line.shown;
 }
 
 // Once the English is gone, every text is the program's own Chinese again.
 TEST(English, BackToChineseWhenItEnds) {
   {
     const app::LanguageInUse english(app::Language::English);
-    EXPECT_EQ(ui::Translated(watch::texts::kTookEffect), QStringLiteral("took effect"));
-    EXPECT_EQ(watch::Say(watch::texts::kTookEffect), "took effect");
+    EXPECT_EQ(ui::Shown(watch::texts::kTookEffect), QStringLiteral("took effect"));
   }
-  EXPECT_EQ(ui::Translated(watch::texts::kTookEffect), QStringLiteral("已生效"));
-  EXPECT_EQ(watch::Say(watch::texts::kTookEffect), "已生效");
+  EXPECT_EQ(ui::Shown(watch::texts::kTookEffect), QStringLiteral("已生效"));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class FleetEndToEnd : public EndToEnd {
     const auto& controllers = program->watch().controllers();
     for (const watch::ControllerRow& row : controllers.rows())
       if (row.identity.serial == serial)
-        return watch::CellText(controllers, row, column, watch::Instant::max());
+        return watch::CellText(controllers, row, column, watch::Instant::max()).chinese();
     return "(no such row)";
   }
 

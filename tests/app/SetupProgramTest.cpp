@@ -20,6 +20,8 @@
 #include <thread>
 
 #include "ProgramDriving.h"
+#include "ShownTexts.h"
+#include "app/Language.h"
 #include "app/SetupProgram.h"
 #include "artnet/ArtNetHeader.h"
 #include "artnet/DmxPacket.h"
@@ -138,6 +140,30 @@ TEST(SetupProgram, ShowsOnlyTheMainWindowAndEndsWithItEvenWithTheMonitorOpen) {
   EXPECT_TRUE(consoleKept);
 }
 
+// In English the notice, the doctor's finding in the strip and the record say it in
+// English, the other program named as it calls itself.
+TEST(SetupProgram, InEnglishTheHeldPortIsToldAndFoundInEnglish) {
+  PortHolder other;
+  ASSERT_TRUE(other.bound());
+  const app::LanguageInUse english(app::Language::English);
+  ASSERT_TRUE(english.loaded());
+  app::SetupProgram program;
+  program.start();
+  OperatorAtWindow technician;
+  ASSERT_TRUE(technician.waitFor(
+      [&] { return technician.text("DoctorFinding").contains(QStringLiteral("6454")); }, 4000));
+  EXPECT_TRUE(
+      technician.text("DoctorFinding").startsWith(QStringLiteral("Finding  UDP port 6454 is held")))
+      << technician.text("DoctorFinding").toStdString();
+  ASSERT_EQ(technician.messages.size(), 1u);
+  EXPECT_TRUE(technician.messages[0].startsWith(QStringLiteral(" UDP port 6454 is held")))
+      << technician.messages[0].toStdString();
+  for (const QString& shown :
+       {technician.messages[0], technician.text("DoctorFinding"),
+        technician.text("LatestRecordLine"), Window("TForm1")->windowTitle()})
+    EXPECT_FALSE(HasChinese(shown)) << shown.toStdString();
+}
+
 TEST(SetupProgram, TellsOnceAfterTheWindowAppearsThatAnotherProgramHoldsThePort) {
   PortHolder other;
   ASSERT_TRUE(other.bound());
@@ -155,7 +181,8 @@ TEST(SetupProgram, TellsOnceAfterTheWindowAppearsThatAnotherProgramHoldsThePort)
 
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_TRUE(notices[0].startsWith(
-      QString::fromUtf8(session::texts::kPortInUse.data(), session::texts::kPortInUse.size())));
+      QString::fromUtf8(session::texts::kPortInUse.text.data(),
+                        static_cast<qsizetype>(session::texts::kPortInUse.text.size()))));
   EXPECT_TRUE(windowShownFirst);
 }
 
@@ -339,7 +366,7 @@ TEST(SetupProgram, RecordsTheDmxTestsStartingAndStopping) {
 
   std::vector<std::string> operations;
   for (const watch::RecordLine& line : program.watch().record().lines())
-    if (line.kind == "操作") operations.push_back(line.text);
+    if (line.kind == "操作") operations.push_back(line.text.chinese());
   EXPECT_EQ(operations, (std::vector<std::string>{"RGB变换测试 开始", "RGB变换测试 停止",
                                                   "推杆介面 开始", "推杆介面 停止"}));
   for (const QString& message : messages)

@@ -106,7 +106,7 @@ TEST_F(ShowNetwork, WhileDmxFlowsEveryControllerIsStillHeardAndChecked) {
   technician->waitFor([] { return false; }, 12000);
   EXPECT_EQ(QuietRows(), 0u);
   for (const watch::Finding& finding : program->watch().findings())
-    EXPECT_EQ(finding.cause.find("没有控制器回复"), std::string::npos) << finding.text();
+    EXPECT_EQ(finding.cause.chinese().find("没有控制器回复"), std::string::npos) << finding.text();
 
   ui::ControllerWindow& list = OpenList();
   Target(list, "00012346");
@@ -224,7 +224,7 @@ TEST_F(ShowNetwork, OneControllerAskedOnThreeAdaptersIsOne) {
   }
   EXPECT_EQ(program->watch().controllers().rows().size(), 1u);
   for (const watch::Finding& finding : program->watch().findings())
-    EXPECT_EQ(finding.cause.find("台控制器在回复"), std::string::npos) << finding.text();
+    EXPECT_EQ(finding.cause.chinese().find("台控制器在回复"), std::string::npos) << finding.text();
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ class WatchEndToEnd : public EndToEnd {
   std::string Checks() const {
     std::string checks;
     for (const watch::RecordLine& line : program->watch().record().lines())
-      if (line.kind == "核对") checks += line.text + "\n";
+      if (line.kind == "核对") checks += line.text.chinese() + "\n";
     return checks;
   }
 

@@ -16,7 +16,9 @@ class ConsoleTest : public DmxTest {
   void MoveFader(int n, int level) { Fader(n).setPosition(255 - level); }
   dmx::ScrollBarModel& Fader(int n) { return panel.ScrollBar[static_cast<std::size_t>(n - 1)]; }
   int FaderLevel(int n) { return 255 - Fader(n).position; }
-  std::string LevelLabel(int n) { return panel.DisVal[static_cast<std::size_t>(n - 1)].text; }
+  std::string LevelLabel(int n) {
+    return panel.DisVal[static_cast<std::size_t>(n - 1)].text.chinese();
+  }
   std::uint8_t& Channel(std::uint8_t universe, int channel) {
     return store.universe(universe)[static_cast<std::size_t>(channel - 1)];
   }

@@ -240,10 +240,25 @@ TEST(ProfileFileTest, AFileThatCannotBeSentIsRefusedWithItsFieldNamed) {
   }
 }
 
+// A change as the question shows it, in Chinese.
+struct ChangeText {
+  std::string label;
+  std::string now;
+  std::string wanted;
+  bool operator==(const ChangeText&) const = default;
+};
+
+std::vector<ChangeText> InChinese(const std::vector<Change>& changes) {
+  std::vector<ChangeText> texts;
+  for (const Change& change : changes)
+    texts.push_back({change.label.chinese(), change.now.chinese(), change.wanted.chinese()});
+  return texts;
+}
+
 struct ChangeCase {
   const char* name;
   void (*edit)(Profile&);
-  std::vector<Change> expected;
+  std::vector<ChangeText> expected;
 };
 
 TEST(ProfileFileTest, ChangesListWhatLoadingWouldChangeOnTheController) {
@@ -281,7 +296,7 @@ TEST(ProfileFileTest, ChangesListWhatLoadingWouldChangeOnTheController) {
       SCOPED_TRACE(std::string(c.name) + (withIp ? ", saved with address" : ""));
       Profile profile = fleet::ProfileOf(reply, withIp);
       c.edit(profile);
-      EXPECT_EQ(fleet::ChangesFor(profile, reply), c.expected);
+      EXPECT_EQ(InChinese(fleet::ChangesFor(profile, reply)), c.expected);
     }
   }
 }

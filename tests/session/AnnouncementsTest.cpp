@@ -31,8 +31,8 @@ class RecordingListener final : public session::Announcements {
     calls.push_back("sent");
     sentCommands.push_back(command);
   }
-  void notSent(const Command&, std::string_view error) override {
-    calls.push_back("notSent " + std::string(error));
+  void notSent(const Command&, const text::Phrase& error) override {
+    calls.push_back("notSent " + error.chinese());
   }
   void readIntoForm(bool done) override { calls.push_back(done ? "read" : "read refused"); }
   void polled(const std::string& destination) override { calls.push_back("polled " + destination); }

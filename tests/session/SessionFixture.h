@@ -30,7 +30,7 @@ class ListenerSlot final : public session::Announcements {
   void bound(const session::BindOutcome& outcome) override { to->bound(outcome); }
   bool aboutToSend(const session::Command& command) override { return to->aboutToSend(command); }
   void sent(const session::Command& command) override { to->sent(command); }
-  void notSent(const session::Command& command, std::string_view error) override {
+  void notSent(const session::Command& command, const text::Phrase& error) override {
     to->notSent(command, error);
   }
   void readIntoForm(bool done) override { to->readIntoForm(done); }

@@ -99,6 +99,13 @@ std::string Joined(const std::vector<std::string>& parts) {
   return all;
 }
 
+std::string Joined(const std::vector<text::Phrase>& parts) {
+  std::vector<std::string> chinese;
+  for (const text::Phrase& part : parts)
+    chinese.push_back(part.chinese());
+  return Joined(chinese);
+}
+
 class Writer {
  public:
   explicit Writer(SessionSnapshot& snapshot) : snapshot_(snapshot) {}
@@ -118,7 +125,7 @@ class Writer {
                                      : "none");
   }
   void label(const std::string& name, const session::LabelModel& model) {
-    value(name + ".text", model.text);
+    value(name + ".text", model.text.chinese());
     value(name + ".fontColour", ColourName(model.fontColour));
   }
   void combo(const std::string& name, const session::ComboModel& model) {
@@ -172,7 +179,7 @@ void TakeState(Writer& out, const session::SessionState& state) {
 }
 
 void TakePanel(Writer& out, const session::MainPanel& panel) {
-  out.value("panel.caption", panel.caption);
+  out.value("panel.caption", panel.caption.chinese());
   out.edit("panel.IP_InPut", panel.IP_InPut);
   out.combo("panel.Sel_IP", panel.Sel_IP);
   out.label("panel.Label2", panel.Label2);

@@ -50,7 +50,7 @@ TEST_F(WorkingControllerTest, OthersRepliesAndDatagramsLeaveTheWindowAlone) {
   Receive(ArtNet(artnet::OpDmx, Hex("00 0E 01 00 00 00 00 02")), "192.168.1.70");
   EXPECT_TRUE(session.state.controllerIdentified);
   EXPECT_TRUE(SameBytes(session.pollReplyBuffer.bytes(), image));
-  EXPECT_TRUE(session.panel.Label1.text.starts_with("Left"));
+  EXPECT_TRUE(session.panel.Label1.text.chinese().starts_with("Left"));
   EXPECT_EQ(session.panel.ShowSN.text, "SN:1");
   EXPECT_EQ(session.panel.IP_InPut.text, "192.168.1.101");
   EXPECT_EQ(session.panel.Edit_ShortName.text, "Left");
@@ -87,11 +87,11 @@ TEST_F(WorkingControllerTest, AfterASilenceANewControllerIsReadAndAMovedOneFollo
 TEST_F(WorkingControllerTest, WorkOnMakesTheChosenControllerTheOneTheWindowWorksOn) {
   Receive(kLeft.bytes(), "192.168.1.101");
   session.WorkOn(kRight.bytes(), {192, 168, 1, 102});
-  EXPECT_TRUE(session.panel.Label1.text.starts_with("Right"));
+  EXPECT_TRUE(session.panel.Label1.text.chinese().starts_with("Right"));
   EXPECT_EQ(session.panel.Edit_ShortName.text, "Right");
   EXPECT_EQ(session.panel.IP_InPut.text, "192.168.1.102");
   Receive(kLeft.bytes(), "192.168.1.101");
-  EXPECT_TRUE(session.panel.Label1.text.starts_with("Right"));
+  EXPECT_TRUE(session.panel.Label1.text.chinese().starts_with("Right"));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class NullPort final : public session::DatagramPort {
 
 class SilentOperator final : public session::Operator {
  public:
-  void tell(std::string_view, std::string_view) override {}
+  void tell(const text::Phrase&, const text::Phrase&) override {}
 };
 
 }  // namespace testing_support

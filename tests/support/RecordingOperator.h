@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "session/Operator.h"
@@ -15,15 +14,15 @@ struct Message {
   bool operator==(const Message&) const = default;
 };
 
-// Records every message. `whileShown` runs while a message is open, as timers and
+// Records every message, in Chinese. `whileShown` runs while a message is open, as timers and
 // received datagrams do behind a real message box.
 class RecordingOperator : public session::Operator {
  public:
   std::vector<Message> messages;
   std::function<void()> whileShown;
 
-  void tell(std::string_view text, std::string_view caption) override {
-    messages.push_back({std::string(text), std::string(caption)});
+  void tell(const text::Phrase& text, const text::Phrase& caption) override {
+    messages.push_back({text.chinese(), caption.chinese()});
     if (whileShown) whileShown();
   }
 };

@@ -19,7 +19,7 @@ struct FakeProgram {
   FixedClock clock;
   session::MainSession session{port, adapters, person, clock};
   dmx::DmxTools tools{{session.dmxPacket, session.universeStore, session.state, port, person}};
-  ui::Reactions reactions{person, "KORVA ART-NET SETUP"};
+  ui::Reactions reactions{person, text::Phrase::Verbatim("KORVA ART-NET SETUP")};
 };
 
 }  // namespace testing_support

@@ -17,6 +17,10 @@
 
 namespace {
 
+text::Phrase Plain(std::string text) {
+  return text::Phrase::Verbatim(std::move(text));
+}
+
 // While the box is open the timers go on, but a click on the window behind it is refused:
 // the operator cannot start a command while an edit still holds the text the box is about.
 TEST(MessageBoxOperator, BoxIsModalToTheProgramWhileTimersRun) {
@@ -53,7 +57,7 @@ TEST(MessageBoxOperator, BoxIsModalToTheProgramWhileTimersRun) {
     inspected = true;
     box->button(QMessageBox::Ok)->click();
   });
-  ui::MessageBoxOperator().tell(" 无效数值！数值范围:0--255 ", "提示");
+  ui::MessageBoxOperator().tell(Plain(" 无效数值！数值范围:0--255 "), Plain("提示"));
   EXPECT_TRUE(inspected);
   clickCommand();
   EXPECT_EQ(clicks, 1);
@@ -61,7 +65,7 @@ TEST(MessageBoxOperator, BoxIsModalToTheProgramWhileTimersRun) {
 
 TEST(Reactions, ErrorAbandonsTheReactionShowsItsTextAndRendersAnyway) {
   testing_support::RecordingOperator person;
-  ui::Reactions reactions(person, "KORVA ART-NET SETUP");
+  ui::Reactions reactions(person, Plain("KORVA ART-NET SETUP"));
   int renders = 0;
   reactions.setRender([&] { ++renders; });
 
@@ -84,7 +88,7 @@ TEST(Reactions, ErrorAbandonsTheReactionShowsItsTextAndRendersAnyway) {
 // of the operator. A reaction that renders at once leaves nothing for later.
 TEST(Reactions, ReceivedBurstRendersOnceAndItsErrorsOpenNoBox) {
   testing_support::RecordingOperator person;
-  ui::Reactions reactions(person, "KORVA ART-NET SETUP");
+  ui::Reactions reactions(person, Plain("KORVA ART-NET SETUP"));
   int renders = 0;
   reactions.setRender([&] { ++renders; });
 
@@ -126,7 +130,7 @@ std::vector<QString> BoxesSeen(ui::MessageBoxOperator& boxes, const std::functio
     box->button(QMessageBox::Ok)->click();
   });
   closer.start(5);
-  boxes.tell("first", "提示");
+  boxes.tell(Plain("first"), Plain("提示"));
   EXPECT_EQ(deepest, 1) << "a box was opened inside another";
   return seen;
 }
@@ -139,8 +143,8 @@ TEST(MessageBoxOperator, MessagesWhileABoxIsOpenFollowItOnceEachNeverInsideIt) {
   bool askedWhileOpen = true;
   const std::vector<QString> seen = BoxesSeen(boxes, [&] {
     for (int i = 0; i < 500; ++i)
-      boxes.tell("Null Remote Address", "KORVA ART-NET SETUP");
-    boxes.tell(" 命令已发送！ ", "提示");
+      boxes.tell(Plain("Null Remote Address"), Plain("KORVA ART-NET SETUP"));
+    boxes.tell(Plain(" 命令已发送！ "), Plain("提示"));
     // A question asked meanwhile is not put on top of the open box: it is answered no.
     askedWhileOpen = boxes.showAlone([] { ADD_FAILURE() << "a question opened over a box"; });
   });
@@ -155,7 +159,7 @@ TEST(MessageBoxOperator, AtMostSoManyMessagesWait) {
   ui::MessageBoxOperator boxes;
   const std::vector<QString> seen = BoxesSeen(boxes, [&] {
     for (int i = 0; i < 100; ++i)
-      boxes.tell("message " + std::to_string(i), "提示");
+      boxes.tell(Plain("message " + std::to_string(i)), Plain("提示"));
   });
   EXPECT_EQ(seen.size(), 1 + ui::MessageBoxOperator::kMostWaiting);
 }

@@ -4,9 +4,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTranslator>
 #include <stdexcept>
 
 #include "ui/Colours.h"
@@ -14,6 +15,7 @@
 #include "ui/RecordStrip.h"
 #include "ui/RecordWindow.h"
 #include "watch/ControllerTargeting.h"
+#include "watch/Texts.h"
 #include "watch/WatchFixture.h"
 
 namespace {
@@ -77,6 +79,45 @@ TEST_F(RecordWindowTest, ShowsEveryLineInOrderAndAddsOnlyNewOnes) {
             QString::fromUtf8("未发现网络设置问题"));
 }
 
+// Gives English words for two of the record's texts: enough to tell which language a line
+// was put into words in.
+class SomeEnglish final : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (QByteArray(context) != "watch") return {};
+    if (QString::fromUtf8(source) == QString::fromUtf8(watch::texts::kKindCommand.text.data()))
+      return QStringLiteral("command");
+    if (QString::fromUtf8(source) == QString::fromUtf8(watch::texts::kSaveRecord.text.data()))
+      return QStringLiteral("Save record");
+    return {};
+  }
+};
+
+// The record holds what happened, not words: lines recorded in Chinese read in English once
+// English is in use, in the window and in the file saved.
+TEST_F(RecordWindowTest, RedrawsAndSavesInTheLanguageInUse) {
+  ASSERT_TRUE(folder.isValid());
+  ui::RecordWindow window(watch);
+  window.render();
+  auto* lines = Find<QPlainTextEdit>(window, "RecordLines");
+  ASSERT_TRUE(lines->toPlainText().contains(QString::fromUtf8("  命令  ")));
+
+  SomeEnglish english;
+  QCoreApplication::installTranslator(&english);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  EXPECT_EQ(Find<QPushButton>(window, "SaveRecord")->text(), QStringLiteral("Save record"));
+  EXPECT_FALSE(lines->toPlainText().contains(QString::fromUtf8("  命令  ")));
+  EXPECT_EQ(lines->toPlainText().count(QStringLiteral("  command  ")), 2);
+  const QString file = folder.filePath(QStringLiteral("record.txt"));
+  SaveAs(window, file);
+  EXPECT_EQ(ReadFile(file).count(QStringLiteral("  command  ")), 2);
+
+  QCoreApplication::removeTranslator(&english);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  EXPECT_EQ(lines->toPlainText().count(QString::fromUtf8("  命令  ")), 2);
+}
+
 // The record goes to the file the operator names, as text or, for .csv, as CSV; nothing is
 // written unless asked, and a file that cannot be written says so.
 TEST_F(RecordWindowTest, SavesWhereTheOperatorSaysAndOnlyThen) {
@@ -89,11 +130,13 @@ TEST_F(RecordWindowTest, SavesWhereTheOperatorSaysAndOnlyThen) {
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
 
   EXPECT_EQ(SaveAs(window, text), QString::fromUtf8("已保存：") + text);
-  EXPECT_EQ(ReadFile(text).toStdString(), watch::RecordAsText(watch.record().lines()));
+  EXPECT_EQ(ReadFile(text).toStdString(),
+            watch::RecordAsText(watch.record().lines(), text::Untranslated()));
   EXPECT_EQ(SaveAs(window, csv), QString::fromUtf8("已保存：") + csv);
   QFile saved(csv);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-  EXPECT_EQ(saved.readAll().toStdString(), watch::RecordAsCsv(watch.record().lines()));
+  EXPECT_EQ(saved.readAll().toStdString(),
+            watch::RecordAsCsv(watch.record().lines(), text::Untranslated()));
 
   const QString nowhere = folder.filePath(QStringLiteral("no such folder/record.txt"));
   EXPECT_TRUE(SaveAs(window, nowhere).startsWith(QString::fromUtf8("无法保存 ") + nowhere));
@@ -105,7 +148,8 @@ TEST_F(RecordWindowTest, SavesWhereTheOperatorSaysAndOnlyThen) {
 // stays there as lines arrive.
 TEST_F(RecordWindowTest, OpensWithTheTimesAndTheNewestLineInView) {
   for (int i = 0; i < 60; ++i)
-    watch.note("命令", std::string(300, 'x') + std::to_string(i));
+    watch.note(watch::texts::kKindCommand,
+               text::Phrase::Verbatim(std::string(300, 'x') + std::to_string(i)));
   ui::RecordWindow window(watch);
   window.render();
   window.show();
@@ -119,7 +163,7 @@ TEST_F(RecordWindowTest, OpensWithTheTimesAndTheNewestLineInView) {
   EXPECT_EQ(lines->horizontalScrollBar()->value(), 0);
   EXPECT_EQ(lines->horizontalScrollBar()->maximum(), 0);
   EXPECT_TRUE(newestInView());
-  watch.note("命令", "newest");
+  watch.note(watch::texts::kKindCommand, text::Phrase::Verbatim("newest"));
   window.render();
   EXPECT_TRUE(newestInView());
   EXPECT_TRUE(lines->document()->lastBlock().text().endsWith(QStringLiteral("newest")));
@@ -208,7 +252,7 @@ TEST_F(RecordWindowTest, TheStripOffersTheNewAddressOfAMovedControllerAsTheTarge
 // nothing above it moves.
 TEST_F(RecordWindowTest, TheMainWindowGrowsByTheStripAndNothingMoves) {
   dmx::DmxTools tools{{session.dmxPacket, session.universeStore, session.state, port, person}};
-  ui::Reactions reactions{person, "KORVA ART-NET SETUP"};
+  ui::Reactions reactions{person, text::Phrase::Verbatim("KORVA ART-NET SETUP")};
   ui::TForm1 mainWindow(session, tools, reactions);
   const QSize before = mainWindow.size();
   std::vector<QRect> places;

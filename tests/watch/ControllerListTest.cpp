@@ -45,7 +45,7 @@ class ControllerListTest : public WatchTest {
     std::vector<std::string> texts;
     const auto& list = watch.controllers();
     for (const watch::ControllerRow& row : list.rows())
-      texts.push_back(watch::CellText(list, row, column, monotonic.time));
+      texts.push_back(watch::CellText(list, row, column, monotonic.time).chinese());
     return texts;
   }
 
@@ -156,7 +156,7 @@ TEST_F(ControllerListTest, AChosenRowIsTheOnlyDestinationOfTheNextCommand) {
   watch::TargetController(session, Row(1));
   EXPECT_TRUE(session.panel.handIP_CheckBox.checked);
   EXPECT_EQ(session.panel.Hip_3.text, "102");
-  EXPECT_TRUE(session.panel.Label1.text.starts_with("Centre"));
+  EXPECT_TRUE(session.panel.Label1.text.chinese().starts_with("Centre"));
   EXPECT_EQ(session.panel.ShowSN.text, "SN:2");
   session.Mode_keyClick();
   ASSERT_EQ(port.sent.size(), 1u);
@@ -242,7 +242,7 @@ TEST_F(ControllerListTest, OnlyTheMakersControllersCountAsControllersReached) {
   EXPECT_EQ(port.sent.size(), 1u);
   Wait(1s);
   for (const watch::Finding& finding : watch.findings())
-    EXPECT_EQ(finding.cause.find("台控制器在回复"), std::string::npos) << finding.text();
+    EXPECT_EQ(finding.cause.chinese().find("台控制器在回复"), std::string::npos) << finding.text();
 }
 
 // However a broadcast destination was chosen, a manual target typed as one included, a

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "watch/Language.h"
 #include "watch/NetworkDoctor.h"
 
 namespace watch {
@@ -36,7 +35,7 @@ class NetworkDoctorTest : public testing::TestWithParam<DoctorCase> {};
 TEST_P(NetworkDoctorTest, FindsWhatIsWrongAndSaysWhatToDo) {
   std::vector<std::string> texts;
   for (const Finding& finding : Diagnose(GetParam().facts))
-    texts.push_back(finding.text());
+    texts.push_back(finding.text().chinese());
   EXPECT_EQ(texts, GetParam().findings);
 }
 
@@ -48,15 +47,14 @@ bool HasHan(const std::string& utf8) {
   });
 }
 
-// With a translation in use, every piece of a finding passes through it: none is left in
-// the program's Chinese beside translated ones.
+// Put into words by a translation, no piece of a finding is left in the program's Chinese
+// beside translated ones.
 TEST_P(NetworkDoctorTest, EveryPieceOfAFindingIsTranslated) {
-  UseTranslation([](std::string_view text) {
-    return HasHan(std::string(text)) ? std::string("[en]") : std::string(text);
-  });
+  const text::Translator translate = [](const text::Source& source) {
+    return HasHan(std::string(source.text)) ? std::string("[en]") : std::string(source.text);
+  };
   for (const Finding& finding : Diagnose(GetParam().facts))
-    EXPECT_FALSE(HasHan(finding.text())) << finding.text();
-  UseTranslation({});
+    EXPECT_FALSE(HasHan(finding.text().in(translate))) << finding.text();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <stdexcept>
+#include <string_view>
 
 #include "WatchFixture.h"
 #include "watch/ControllerColumns.h"
+#include "watch/Texts.h"
 
 namespace {
 
@@ -208,7 +211,7 @@ TEST_F(OperationRecordTest, TheRecordFollowsTheOperatorAndTheNetwork) {
 
   std::vector<std::string> lines;
   for (const watch::RecordLine& line : watch.record().lines())
-    if (line.kind != "诊断") lines.push_back(line.kind + " " + line.text);
+    if (line.kind != "诊断") lines.push_back((line.kind + " " + line.text).chinese());
   const std::string left = "SN:1 “Left” (192.168.1.101)";
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "网络 选择网卡 192.168.1.88",
@@ -287,15 +290,15 @@ TEST_F(OperationRecordTest, AControllerNameCannotForgeARecordLine) {
   const auto& lines = watch.record().lines();
   ASSERT_EQ(lines.size(), 5u);
   const auto count = static_cast<std::ptrdiff_t>(lines.size());
-  const std::string text = watch::RecordAsText(lines);
+  const std::string text = watch::RecordAsText(lines, text::Untranslated());
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), count) << text;
   EXPECT_NE(text.find("“X\\n2026-12-13 09:59”"), std::string::npos) << text;
-  const std::string csv = watch::RecordAsCsv(lines);
+  const std::string csv = watch::RecordAsCsv(lines, text::Untranslated());
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), count + 1) << csv;
   const watch::ControllerRow& row = watch.controllers().rows().front();
   EXPECT_EQ(watch::CellText(watch.controllers(), row, watch::Column::ShortName, watch.now()),
             "X\\n2026-12-13 09:59");
-  EXPECT_EQ(session.panel.Label1.text.find('\n'), std::string::npos);
+  EXPECT_EQ(session.panel.Label1.text.chinese().find('\n'), std::string::npos);
 }
 
 // The message that port 6454 is taken goes away when closed; the finding stays.
@@ -313,18 +316,50 @@ TEST_F(PortHeldTest, TheFindingStaysAfterTheStartUpMessage) {
 }
 
 TEST(RecordFiles, TextAndCsvKeepEveryLineWhole) {
+  using text::Phrase;
   const std::vector<watch::RecordLine> lines{
-      {{2026, 12, 12, 9, 5, 7}, "命令", "更改.端口/名称 → 192.168.1.255 (控制器 SN:12345 “A,B”)"},
-      {{2026, 12, 12, 9, 5, 10}, "核对", "短名称 应为“say \"hi\"”"}};
-  EXPECT_EQ(watch::RecordAsText(lines),
+      {{2026, 12, 12, 9, 5, 7},
+       Phrase::Verbatim("命令"),
+       Phrase::Verbatim("更改.端口/名称 → 192.168.1.255 (控制器 SN:12345 “A,B”)")},
+      {{2026, 12, 12, 9, 5, 10},
+       Phrase::Verbatim("核对"),
+       Phrase::Verbatim("短名称 应为“say \"hi\"”")}};
+  EXPECT_EQ(watch::RecordAsText(lines, text::Untranslated()),
             "2026-12-12 09:05:07  命令  更改.端口/名称 → 192.168.1.255 (控制器 SN:12345 “A,B”)\n"
             "2026-12-12 09:05:10  核对  短名称 应为“say \"hi\"”\n");
   EXPECT_EQ(
-      watch::RecordAsCsv(lines),
+      watch::RecordAsCsv(lines, text::Untranslated()),
       "\xEF\xBB\xBF"
       "时间,类别,内容\r\n"
       "2026-12-12 09:05:07,命令,\"更改.端口/名称 → 192.168.1.255 (控制器 SN:12345 “A,B”)\"\r\n"
       "2026-12-12 09:05:10,核对,\"短名称 应为“say \"\"hi\"\"”\"\r\n");
+}
+
+// The record holds what happened, not finished words: a file saved later is written in the
+// language of the windows then, the network's names and addresses as they came.
+TEST(RecordFiles, AreWrittenInTheLanguageInUseWhenSaved) {
+  const std::vector<watch::RecordLine> lines{
+      {{2026, 12, 12, 9, 5, 7},
+       watch::texts::kKindOperation,
+       text::Phrase(watch::texts::kReadFromController)
+           .arg(watch::texts::kController + std::string(" SN:1 “读”"))}};
+  const std::map<std::string_view, std::string> english{
+      {watch::texts::kKindOperation, "operation"},
+      {watch::texts::kReadFromController, "read %1 into the form"},
+      {watch::texts::kController, "controller"},
+      {watch::texts::kCsvHeader, "Time,Kind,Text"}};
+  const text::Translator inEnglish = [&](const text::Source& source) {
+    const auto found = english.find(source.text);
+    return found == english.end() ? "?" : found->second;
+  };
+  EXPECT_EQ(watch::RecordAsText(lines, inEnglish),
+            "2026-12-12 09:05:07  operation  read controller SN:1 “读” into the form\n");
+  EXPECT_EQ(watch::RecordAsCsv(lines, inEnglish),
+            "\xEF\xBB\xBF"
+            "Time,Kind,Text\r\n"
+            "2026-12-12 09:05:07,operation,read controller SN:1 “读” into the form\r\n");
+  EXPECT_EQ(watch::RecordAsText(lines, text::Untranslated()),
+            "2026-12-12 09:05:07  操作  读取 ← 控制器 SN:1 “读”\n");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <functional>
 
 #include "WatchFixture.h"
-#include "watch/Language.h"
 #include "watch/SentCommand.h"
 
 namespace {
@@ -192,22 +191,23 @@ INSTANTIATE_TEST_SUITE_P(RestartingCommands, VerifiedWriteDifference,
 
 namespace {
 
-// With a translation in use, every setting a command's check names is translated: the
-// chip left to the factory as much as the others.
+// Put into words by a translation, every setting a command's check names is translated:
+// the chip left to the factory as much as the others.
 TEST(CheckLabels, EveryLabelOfEveryCommandIsTranslated) {
-  watch::UseTranslation([](std::string_view text) { return "[en " + std::string(text) + "]"; });
+  const text::Translator translate = [](const text::Source& source) {
+    return "[en " + std::string(source.text) + "]";
+  };
   for (const int chip : {0, 5}) {
     session::Command command;
     command.kind = session::CommandKind::WorkMode;
     command.pixelIc = chip;
     for (const watch::ReplyCheck& check : watch::ChecksOf(command).checks)
-      EXPECT_TRUE(check.label.starts_with("[en ")) << check.label;
+      EXPECT_TRUE(check.label.in(translate).starts_with("[en ")) << check.label;
   }
   session::Command names;
   names.kind = session::CommandKind::NodeConfig;
   for (const watch::ReplyCheck& check : watch::ChecksOf(names).checks)
-    EXPECT_TRUE(check.label.starts_with("[en ")) << check.label;
-  watch::UseTranslation({});
+    EXPECT_TRUE(check.label.in(translate).starts_with("[en ")) << check.label;
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ class FakeQuestion : public watch::Question {
  public:
   bool answer = false;
   std::vector<std::string> asked;
-  bool sendToAll(const std::string& text) override {
-    asked.push_back(text);
+  bool sendToAll(const text::Phrase& text) override {
+    asked.push_back(text.chinese());
     return answer;
   }
 };
@@ -70,7 +70,7 @@ class WatchTest : public testing::Test {
   std::vector<std::string> Lines(std::string_view kind) const {
     std::vector<std::string> lines;
     for (const watch::RecordLine& line : watch.record().lines())
-      if (line.kind == kind) lines.push_back(line.text);
+      if (line.kind == kind) lines.push_back(line.text.chinese());
     return lines;
   }
 };

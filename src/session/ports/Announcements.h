@@ -7,6 +7,7 @@
 #include "artnet/Ipv4.h"
 #include "artnet/PollReply.h"
 #include "session/ports/DatagramPort.h"
+#include "text/Phrase.h"
 
 namespace session {
 
@@ -79,7 +80,7 @@ class Announcements {
   virtual bool aboutToSend(const Command& command) = 0;
   // It went out; or the endpoint refused it, for `error`, the text the operator is shown.
   virtual void sent(const Command& command) = 0;
-  virtual void notSent(const Command& command, std::string_view error) = 0;
+  virtual void notSent(const Command& command, const text::Phrase& error) = 0;
   // The operator asked for "读取": the form was filled from the last reply, or, `done`
   // false, it was refused since nothing has been heard since the last command.
   virtual void readIntoForm(bool done) = 0;
@@ -96,7 +97,7 @@ class NoAnnouncements final : public Announcements {
   void bound(const BindOutcome&) override {}
   bool aboutToSend(const Command&) override { return true; }
   void sent(const Command&) override {}
-  void notSent(const Command&, std::string_view) override {}
+  void notSent(const Command&, const text::Phrase&) override {}
   void readIntoForm(bool) override {}
   void polled(const std::string&) override {}
   void replyTakenIn(const artnet::PollReply&, const std::string&, const Arrival&) override {}
