@@ -226,6 +226,8 @@ TEST(Demo, EveryWindowOnTheScreenItIsGiven) {
   EXPECT_EQ(told.size(), 1u) << told.back().toStdString();
 
   windows.expectInPlace();
+  // A few of the monitor's 30 ms refreshes, so that its grid shows the levels.
+  technician.waitFor([] { return false; }, 100);
   windows.savePicture();
 }
 
