@@ -19,6 +19,15 @@ for screen in 1366x768@1 1920x1080@1.5; do
     QT_SCALE_FACTOR="${screen#*@}" scripts/in-private-netns.sh \
     build/default/tests/app/app_tests --gtest_filter='Demo.OnTheScreenItIsGiven'
 done
+# The whole screen with every window open, in both languages, on the smallest screen and on a
+# full-HD one at scale 1 and 1.5.
+for language in zh en; do
+  for screen in 1366x768@1 1920x1080@1 1920x1080@1.5; do
+    ARTNET_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=offscreen ARTNET_TEST_LANG="$language" \
+      ARTNET_TEST_SCREEN="${screen%@*}" QT_SCALE_FACTOR="${screen#*@}" scripts/in-private-netns.sh \
+      build/default/tests/app/app_tests --gtest_filter='Demo.EveryWindowOnTheScreenItIsGiven'
+  done
+done
 # The doctor's finding and the record need a controller on a network: the lab's.
 ARTNET_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=offscreen scripts/in-private-netns.sh \
   build/default/tests/app/app_lab_tests \

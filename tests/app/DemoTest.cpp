@@ -5,12 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QScreen>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "ProgramDriving.h"
 #include "app/DemoNetwork.h"
+#include "app/Language.h"
 #include "app/SetupProgram.h"
+#include "support/DesktopPicture.h"
 #include "support/Screenshot.h"
+#include "ui/ControllerWindow.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -91,6 +99,136 @@ TEST(Demo, OnTheScreenItIsGiven) {
                               .arg(scale)
                               .toLatin1()
                               .constData());
+}
+
+// The language the windows are pictured in: ARTNET_TEST_LANG ("zh" or "en"), Chinese when it
+// is not set.
+QString PicturedLanguage() {
+  return qEnvironmentVariable("ARTNET_TEST_LANG", QStringLiteral("zh"));
+}
+
+// "x,y WxH", for a failure's message.
+std::string Shown(const QRect& place) {
+  return QStringLiteral("%1,%2 %3x%4")
+      .arg(place.x())
+      .arg(place.y())
+      .arg(place.width())
+      .arg(place.height())
+      .toStdString();
+}
+
+// A window's object name, else its class, for a failure's message.
+std::string NameOf(const QWidget& window) {
+  return window.objectName().isEmpty() ? window.metaObject()->className()
+                                       : window.objectName().toStdString();
+}
+
+// The program's windows in the order the technician opened them, the main window first and
+// the last opened on top, each with the place it should open at: where the placement puts a
+// window of its size beside the main window, covering none of it where the screen has room
+// beside it, else as little of it as the screen allows.
+class OpenedWindows {
+ public:
+  explicit OpenedWindows(QWidget& main)
+      : main_(main), available_(main.screen()->availableGeometry()), stacked_{&main} {}
+
+  // Opens the window `name` with `action`, as the technician does with a button.
+  void open(const char* name, const std::function<void()>& action) {
+    QWidget* window = Window(name);
+    ASSERT_NE(window, nullptr);
+    const QSize frame = main_.frameGeometry().size() - main_.size();
+    places_[window] = ui::PlaceBeside(available_, main_.frameGeometry(), window->size() + frame);
+    action();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << name;
+    stacked_.push_back(window);
+  }
+
+  // Each window whole on the screen and where it should have opened; no other window open
+  // (a message box left behind, a window missing from the picture).
+  void expectInPlace() const {
+    std::set<std::string> open;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible()) open.insert(NameOf(*window));
+    std::set<std::string> pictured;
+    for (QWidget* window : stacked_)
+      pictured.insert(NameOf(*window));
+    EXPECT_EQ(open, pictured);
+    for (QWidget* window : stacked_) {
+      const std::string name = NameOf(*window);
+      EXPECT_TRUE(available_.contains(window->frameGeometry()))
+          << name << " at " << Shown(window->frameGeometry()) << " on " << Shown(available_);
+      if (const auto place = places_.find(window); place != places_.end()) {
+        EXPECT_EQ(Shown(window->frameGeometry()), Shown(place->second)) << name;
+      }
+    }
+  }
+
+  // The whole screen with the windows on it, named by the screen's size and scale and the
+  // language, in device pixels.
+  void savePicture() const {
+    const qreal scale = main_.devicePixelRatio();
+    const QString file = QStringLiteral("desktop-%1x%2-scale-%3-%4.png")
+                             .arg(qRound(available_.width() * scale))
+                             .arg(qRound(available_.height() * scale))
+                             .arg(scale)
+                             .arg(PicturedLanguage());
+    const QString path = ScreenshotPath(file.toLatin1().constData());
+    EXPECT_TRUE(DesktopPicture(available_, scale, stacked_).save(path)) << path.toStdString();
+  }
+
+ private:
+  QWidget& main_;
+  QRect available_;
+  std::vector<QWidget*> stacked_;
+  std::map<QWidget*, QRect> places_;
+};
+
+// The list's profile dialogs answered as the technician answers them: `file` to save to and
+// load from, yes to the clone; what the list tells goes to `told`.
+void AnswerProfileDialogs(ui::ControllerWindow& list, const QString& file,
+                          std::vector<QString>& told) {
+  list.setDialogs({[file](QWidget&) { return file; }, [file](QWidget&) { return file; },
+                   [](QWidget&, const QString&) { return true; },
+                   [&told](QWidget&, const QString& text) { told.push_back(text); }});
+}
+
+// Every window of the demo on the screen the tests are given, in the language asked for,
+// opened with the buttons of the main window and the list; the clone's window by saving the
+// controller's settings and loading them onto it again, which sends the settings no reply
+// shows. The largest window is opened first, so that each shows in the picture.
+TEST(Demo, EveryWindowOnTheScreenItIsGiven) {
+  const std::optional<app::Language> language =
+      app::LanguageNamed(PicturedLanguage().toStdString());
+  ASSERT_TRUE(language.has_value()) << PicturedLanguage().toStdString();
+  const app::LanguageInUse inUse(*language);
+  ASSERT_TRUE(inUse.loaded());
+  app::SetupProgram program(std::make_unique<app::DemoNetwork>());
+  program.start();
+  OperatorAtWindow technician;
+  ASSERT_TRUE(technician.waitFor(
+      [&] { return technician.text("ShowSN") == QStringLiteral("SN:12345"); }, 3000));
+  OpenedWindows windows(*Window("TForm1"));
+  windows.open("ControllerWindow", [&] { technician.click("OpenControllers"); });
+  windows.open("TForm2", [&] { technician.click("DispIN"); });
+  windows.open("RecordWindow", [&] { technician.click("OpenRecord"); });
+  windows.open("TForm3", [&] { technician.click("SpeedBut_Scr"); });
+
+  auto* list = dynamic_cast<ui::ControllerWindow*>(Window("ControllerWindow"));
+  ASSERT_NE(list, nullptr);
+  QTemporaryDir folder;
+  std::vector<QString> told;
+  AnswerProfileDialogs(*list, folder.filePath(QStringLiteral("demo.json")), told);
+  list->findChild<QTableView*>(QStringLiteral("Controllers"))->selectRow(0);
+  list->findChild<QPushButton*>(QStringLiteral("SaveProfile"))->click();
+  ASSERT_EQ(told.size(), 1u);
+  windows.open("CloneWindow",
+               [&] { list->findChild<QPushButton*>(QStringLiteral("LoadProfile"))->click(); });
+  EXPECT_EQ(told.size(), 1u) << told.back().toStdString();
+
+  windows.expectInPlace();
+  // A few of the monitor's 30 ms refreshes, so that its grid shows the levels.
+  technician.waitFor([] { return false; }, 100);
+  windows.savePicture();
 }
 
 }  // namespace

@@ -7,12 +7,17 @@
 
 namespace testing_support {
 
-// Saves a picture of `window` for a person to look at: into the folder that
-// ARTNET_SCREENSHOT_DIR names (scripts/screenshots.sh refreshes the README's pictures that
-// way), else into the test's working folder in the build tree.
-inline void SaveScreenshot(QWidget& window, const char* file) {
+// Where a picture for a person to look at goes: into the folder that ARTNET_SCREENSHOT_DIR
+// names (scripts/screenshots.sh refreshes the README's pictures that way), else into the
+// test's working folder in the build tree.
+inline QString ScreenshotPath(const char* file) {
   const QString folder = qEnvironmentVariable("ARTNET_SCREENSHOT_DIR", QDir::currentPath());
-  const QString path = QDir(folder).absoluteFilePath(QString::fromLatin1(file));
+  return QDir(folder).absoluteFilePath(QString::fromLatin1(file));
+}
+
+// Saves a picture of `window` there.
+inline void SaveScreenshot(QWidget& window, const char* file) {
+  const QString path = ScreenshotPath(file);
   EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
 }
 
