@@ -1,5 +1,6 @@
 #include "ui/OpenBeside.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -25,8 +26,13 @@ class PlaceOnFirstShow final : public QObject {
     if (screen == nullptr) return false;
     // The window manager puts the same frame around both windows.
     const QSize frame = main_.frameGeometry().size() - main_.size();
-    const QRect place =
-        PlaceBeside(screen->availableGeometry(), main_.frameGeometry(), window.size() + frame);
+    QList<QRect> others;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+      if (other != &window && other != &main_ && other->isVisible())
+        others << other->frameGeometry();
+    }
+    const QRect place = PlaceBeside(screen->availableGeometry(), main_.frameGeometry(),
+                                    window.size() + frame, others);
     window.resize(place.size() - frame);
     window.move(place.topLeft());
     return false;

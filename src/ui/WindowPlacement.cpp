@@ -29,20 +29,29 @@ QSize FittedSize(QSize contents, QSize room, int scrollBarExtent) {
                std::min(contents.height() + (across ? scrollBarExtent : 0), room.height()));
 }
 
-QRect PlaceBeside(const QRect& available, const QRect& main, QSize size) {
+QRect PlaceBeside(const QRect& available, const QRect& main, QSize size,
+                  const QList<QRect>& others) {
   const QSize fits = size.boundedTo(available.size());
-  const std::array<QPoint, 4> beside = {
+  const int rightAligned = main.right() + 1 - fits.width();
+  const int bottomAligned = main.bottom() + 1 - fits.height();
+  const std::array<QPoint, 8> beside = {
       QPoint(main.right() + 1, main.top()),
+      QPoint(main.right() + 1, bottomAligned),
       QPoint(main.left() - fits.width(), main.top()),
+      QPoint(main.left() - fits.width(), bottomAligned),
       QPoint(main.left(), main.bottom() + 1),
+      QPoint(rightAligned, main.bottom() + 1),
       QPoint(main.left(), main.top() - fits.height()),
+      QPoint(rightAligned, main.top() - fits.height()),
   };
   QRect best;
-  long long bestCovered = -1;
+  std::pair<long long, long long> bestCovered{-1, -1};
   for (const QPoint& corner : beside) {
     const QRect place = Inside(QRect(corner, fits), available);
-    const long long covered = Covered(place, main);
-    if (bestCovered < 0 || covered < bestCovered) {
+    std::pair<long long, long long> covered{Covered(place, main), 0};
+    for (const QRect& other : others)
+      covered.second += Covered(place, other);
+    if (bestCovered.first < 0 || covered < bestCovered) {
       best = place;
       bestCovered = covered;
     }

@@ -12,10 +12,13 @@ namespace ui {
 QSize FittedSize(QSize contents, QSize room, int scrollBarExtent);
 
 // Where a window of frame size `size` opens on a screen whose free area is `available`,
-// beside the main window's frame `main`: to its right, left, below or above, whichever
-// covers the least of it, the first of these on a tie; always whole on the screen, made
-// smaller where the screen is.
-QRect PlaceBeside(const QRect& available, const QRect& main, QSize size);
+// beside the main window's frame `main`: to its right, left, below or above it, lined up
+// with one of its edges, whichever covers the least of it; of those, the one that covers
+// the least of the program's windows already open (`others`), so that windows opened one
+// after the other do not pile up on one spot; the first in that order on a tie. Always
+// whole on the screen, made smaller where the screen is.
+QRect PlaceBeside(const QRect& available, const QRect& main, QSize size,
+                  const QList<QRect>& others = {});
 
 // Whether a window remembered at `frame` can open there again on screens whose free areas
 // are `available`: its title bar can be taken hold of (its top edge, near the left, is on a

@@ -126,7 +126,8 @@ std::string NameOf(const QWidget& window) {
 // The program's windows in the order the technician opened them, the main window first and
 // the last opened on top, each with the place it should open at: where the placement puts a
 // window of its size beside the main window, covering none of it where the screen has room
-// beside it, else as little of it as the screen allows.
+// beside it, else as little of it as the screen allows, and as little of the windows opened
+// before it.
 class OpenedWindows {
  public:
   explicit OpenedWindows(QWidget& main)
@@ -137,7 +138,11 @@ class OpenedWindows {
     QWidget* window = Window(name);
     ASSERT_NE(window, nullptr);
     const QSize frame = main_.frameGeometry().size() - main_.size();
-    places_[window] = ui::PlaceBeside(available_, main_.frameGeometry(), window->size() + frame);
+    QList<QRect> others;
+    for (const QWidget* opened : stacked_)
+      if (opened != &main_) others << opened->frameGeometry();
+    places_[window] =
+        ui::PlaceBeside(available_, main_.frameGeometry(), window->size() + frame, others);
     action();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << name;
     stacked_.push_back(window);

@@ -76,6 +76,23 @@ TEST(PlaceBeside, BesideTheMainWindowWholeOnTheScreenCoveringTheLeast) {
     EXPECT_EQ(ui::PlaceBeside(row.available, row.main, row.size), row.place) << row.what;
 }
 
+// A full-HD screen has no room beside the main window for the monitor, the record and the
+// console: each covers the main window as little as the others, and of those places it
+// takes one that the windows already open do not hold.
+TEST(PlaceBeside, WindowsOpenedOneAfterTheOtherDoNotPileUp) {
+  const QRect screen(0, 0, 1920, 1080);
+  const QRect main(411, 160, 1098, 760);
+  const QSize size(890, 560);
+  QList<QRect> open;
+  for (const QRect expected :
+       {QRect(1030, 160, 890, 560), QRect(0, 160, 890, 560), QRect(1030, 360, 890, 560)}) {
+    const QRect place = ui::PlaceBeside(screen, main, size, open);
+    EXPECT_EQ(place, expected);
+    EXPECT_EQ(place.intersected(main).size(), QSize(479, 560)) << "no more of the main window";
+    open << place;
+  }
+}
+
 // A window opens beside the main window the first time, and where the operator left it
 // after that.
 TEST(OpenBeside, FirstBesideTheMainWindowThenWhereTheOperatorLeftIt) {
