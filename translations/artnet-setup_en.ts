@@ -1392,5 +1392,97 @@ Send it to all of them?
         <source>WEB</source>
         <translation>WEB</translation>
     </message>
+    <message>
+        <source>MAC地址</source>
+        <translation>MAC address</translation>
+    </message>
+    <message>
+        <source>绑定序号</source>
+        <translation>Bind index</translation>
+    </message>
+    <message>
+        <source>设备类型</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>OEM/ESTA代码</source>
+        <translation>OEM/ESTA codes</translation>
+    </message>
+    <message>
+        <source>端口地址</source>
+        <translation>Port-Addresses</translation>
+    </message>
+    <message>
+        <source>端口状态</source>
+        <translation>Port status</translation>
+    </message>
+    <message>
+        <source>节点</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>控台</source>
+        <translation>Console</translation>
+    </message>
+    <message>
+        <source>媒体服务器</source>
+        <translation>Media server</translation>
+    </message>
+    <message>
+        <source>路由器</source>
+        <translation>Router</translation>
+    </message>
+    <message>
+        <source>备份设备</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>配置工具</source>
+        <translation>Configuration tool</translation>
+    </message>
+    <message>
+        <source>可视化软件</source>
+        <translation>Visualiser</translation>
+    </message>
+    <message>
+        <source>输出%1 %2</source>
+        <translation>Out%1 %2</translation>
+    </message>
+    <message>
+        <source>输入%1 %2</source>
+        <translation>In%1 %2</translation>
+    </message>
+    <message>
+        <source>端口%1：%2</source>
+        <translation>Port %1: %2</translation>
+    </message>
+    <message>
+        <source>收到数据</source>
+        <translation>data received</translation>
+    </message>
+    <message>
+        <source>接收错误</source>
+        <translation>receive errors</translation>
+    </message>
+    <message>
+        <source>输出数据</source>
+        <translation>sending data</translation>
+    </message>
+    <message>
+        <source>合并中</source>
+        <translation>merging</translation>
+    </message>
+    <message>
+        <source>DMX短路</source>
+        <translation>DMX short circuit</translation>
+    </message>
+    <message>
+        <source>导出CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>控制器列表.csv</source>
+        <translation>controller list.csv</translation>
+    </message>
 </context>
 </TS>

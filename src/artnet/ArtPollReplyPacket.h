@@ -90,6 +90,12 @@ inline constexpr std::uint8_t kInput = 0x40;
 namespace good_output {
 inline constexpr std::uint8_t kDataTransmitted = 0x80;
 inline constexpr std::uint8_t kMerging = 0x08;
+inline constexpr std::uint8_t kShortCircuit = 0x04;
 }  // namespace good_output
+
+namespace good_input {
+inline constexpr std::uint8_t kDataReceived = 0x80;
+inline constexpr std::uint8_t kReceiveErrors = 0x04;
+}  // namespace good_input
 
 }  // namespace artnet

@@ -46,6 +46,19 @@ std::string PollReply::serial() const {
   return tag() != MakerTag::None && allDigits ? std::string(digits) : std::string();
 }
 
+std::string PollReply::macText() const {
+  const auto mac = image_.view(PollReplyBuffer::MAC);
+  if (std::all_of(mac.begin(), mac.end(), [](std::uint8_t byte) { return byte == 0; })) return {};
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string text;
+  for (const std::uint8_t byte : mac) {
+    if (!text.empty()) text += ':';
+    text += kHex[byte >> 4];
+    text += kHex[byte & 0x0F];
+  }
+  return text;
+}
+
 std::span<const std::uint8_t> PollReply::shortName() const {
   return ZeroTerminated(image_.view(PollReplyBuffer::ShortName));
 }

@@ -39,6 +39,9 @@ class PollReply {
   std::span<const std::uint8_t> shortName() const;
   std::span<const std::uint8_t> longName() const;
 
+  // "00:1a:2b:3c:4d:5e", or empty when the reply's MAC is all zero.
+  std::string macText() const;
+
   Ipv4 ip() const { return address(PollReplyBuffer::IP); }
   Ipv4 bindIp() const { return address(PollReplyBuffer::BindIp); }
   std::uint8_t at(Field field) const { return image_.at(field); }

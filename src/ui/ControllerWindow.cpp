@@ -23,6 +23,7 @@
 #include "ui/Translation.h"
 #include "ui/Utf8Text.h"
 #include "watch/ControllerColumns.h"
+#include "watch/ControllerListCsv.h"
 #include "watch/Texts.h"
 
 namespace ui {
@@ -39,6 +40,10 @@ QString NotSaved(const QString& path, const text::Phrase& reason) {
 
 QString NotLoaded(const QString& path, const text::Phrase& reason) {
   return Shown(text::Phrase(fleet::texts::kProfileNotLoaded).arg(path.toStdString()).arg(reason));
+}
+
+QString NotExported(const QString& path, const text::Phrase& reason) {
+  return Shown(text::Phrase(watch::texts::kNotSaved).arg(path.toStdString()).arg(reason));
 }
 
 // The load dialog shows profiles by their extension: a name given without one gets it, so
@@ -70,6 +75,15 @@ ControllerWindow::Dialogs StandardDialogs() {
           },
           [](QWidget& parent, const QString& message) {
             QMessageBox::information(&parent, Shown(watch::texts::kListTitle), message);
+          },
+          [](QWidget& parent) {
+            const QString exports = QStringLiteral("export");
+            const QString path = QFileDialog::getSaveFileName(
+                &parent, Shown(watch::texts::kExportList),
+                StartingPath(exports, Shown(watch::texts::kDefaultListFile)),
+                Shown(watch::texts::kCsvFiles));
+            RememberFolderOf(exports, path);
+            return path;
           }};
 }
 
@@ -85,7 +99,8 @@ ControllerWindow::ControllerWindow(watch::SessionWatch& watch, Actions actions)
       target_(new QPushButton(Shown(watch::texts::kTarget), this)),
       save_(new QPushButton(Shown(fleet::texts::kSaveProfile), this)),
       withAddress_(new QCheckBox(Shown(fleet::texts::kWithAddress), this)),
-      load_(new QPushButton(Shown(fleet::texts::kLoadProfile), this)) {
+      load_(new QPushButton(Shown(fleet::texts::kLoadProfile), this)),
+      export_(new QPushButton(Shown(watch::texts::kExportList), this)) {
   dialogs_ = StandardDialogs();
   setObjectName(QStringLiteral("ControllerWindow"));
   setWindowTitle(Shown(watch::texts::kListTitle));
@@ -110,10 +125,12 @@ ControllerWindow::ControllerWindow(watch::SessionWatch& watch, Actions actions)
   save_->setObjectName(QStringLiteral("SaveProfile"));
   withAddress_->setObjectName(QStringLiteral("WithAddress"));
   load_->setObjectName(QStringLiteral("LoadProfile"));
+  export_->setObjectName(QStringLiteral("ExportList"));
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(refresh_);
   buttons->addWidget(target_);
+  buttons->addWidget(export_);
   buttons->addStretch(1);
   buttons->addWidget(save_);
   buttons->addWidget(withAddress_);
@@ -127,6 +144,7 @@ ControllerWindow::ControllerWindow(watch::SessionWatch& watch, Actions actions)
   QObject::connect(table_, &QTableView::doubleClicked, this, [this] { targetChosen(); });
   QObject::connect(save_, &QPushButton::clicked, this, [this] { saveProfile(); });
   QObject::connect(load_, &QPushButton::clicked, this, [this] { loadProfile(); });
+  QObject::connect(export_, &QPushButton::clicked, this, [this] { exportList(); });
 }
 
 ControllerWindow::~ControllerWindow() = default;
@@ -203,6 +221,24 @@ void ControllerWindow::loadProfile() {
     offerClone(*read.profile, row);
   } catch (...) {
     dialogs_.tell(*this, NotLoaded(path, ExceptionText(std::current_exception())));
+  }
+}
+
+void ControllerWindow::exportList() {
+  QString path;
+  // Nothing that fails here may reach the event loop: the operator is told instead.
+  try {
+    path = dialogs_.askExportPath(*this);
+    if (path.isEmpty()) return;
+    const std::string csv =
+        watch::ListAsCsv(watch_.controllers(), watch_.now(), WindowTranslator());
+    const std::optional<files::Failure> failure =
+        files::WriteWholeFile(QFile::encodeName(path).toStdString(), csv);
+    dialogs_.tell(*this, failure
+                             ? NotExported(path, FailureReason(*failure))
+                             : Shown(text::Phrase(watch::texts::kSavedTo).arg(path.toStdString())));
+  } catch (...) {
+    dialogs_.tell(*this, NotExported(path, ExceptionText(std::current_exception())));
   }
 }
 

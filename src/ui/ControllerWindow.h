@@ -21,7 +21,8 @@ class ControllerTableModel;
 // a file (its address only when "包括IP地址" is ticked; the settings no reply shows as the
 // main window holds them); "载入设置" reads one, shows what would change on the chosen
 // controller, which becomes the manual target, and, once the operator agrees, clones it
-// there. Closing only hides it.
+// there. Every Art-Net node that answers has its row, the maker's controllers and other
+// makers' nodes alike; "导出CSV" writes the list as it shows it. Closing only hides it.
 class ControllerWindow final : public QWidget {
  public:
   struct Actions {
@@ -37,6 +38,8 @@ class ControllerWindow final : public QWidget {
     std::function<QString(QWidget& parent)> askOpenPath;
     std::function<bool(QWidget& parent, const QString& question)> confirm;
     std::function<void(QWidget& parent, const QString& message)> tell;
+    // Where "导出CSV" writes the list; an empty answer writes nothing.
+    std::function<QString(QWidget& parent)> askExportPath{};
   };
 
   ControllerWindow(watch::SessionWatch& watch, Actions actions);
@@ -53,6 +56,7 @@ class ControllerWindow final : public QWidget {
   void targetChosen();
   void saveProfile();
   void loadProfile();
+  void exportList();
   // Shows what loading `profile` would change on `row`'s controller and, once the
   // operator agrees, clones it there.
   void offerClone(const fleet::Profile& profile, const watch::ControllerRow& row);
@@ -68,6 +72,7 @@ class ControllerWindow final : public QWidget {
   QPushButton* save_;
   QCheckBox* withAddress_;
   QPushButton* load_;
+  QPushButton* export_;
 };
 
 }  // namespace ui

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "artnet/ArtPollReplyPacket.h"
 #include "artnet/Ipv4.h"
+#include "artnet/PollReply.h"
 #include "artnet/PollReplyBuffer.h"
+#include "artnet/PortAddress.h"
 #include "session/ListContents.h"
 #include "text/ControlEscapes.h"
 #include "watch/OperationRecord.h"
@@ -14,6 +17,11 @@ namespace watch {
 namespace {
 
 using artnet::PollReplyBuffer;
+
+// The cells that are the same in every language.
+text::Phrase Plain(std::string value) {
+  return text::Phrase::Verbatim(std::move(value));
+}
 
 std::uint8_t At(const ControllerRow& row, artnet::Field field) {
   return row.reply[field.offset];
@@ -43,15 +51,80 @@ text::Phrase WorkMode(const ControllerRow& row) {
   return mode < modes.size() ? modes[mode] : text::Phrase::Verbatim(std::to_string(mode));
 }
 
-// The cells that are the same in every language.
-text::Phrase Plain(std::string value) {
-  return text::Phrase::Verbatim(std::move(value));
-}
-
 std::string TwoDigits(int value) {
   char text[8];
   std::snprintf(text, sizeof text, "%02d", value);
   return text;
+}
+
+std::string Hex4(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%04X", value & 0xFFFF);
+  return text;
+}
+
+// The maker's controllers lay out the spare bytes and the NodeReport their own way; another
+// node's are read by the standard.
+bool Makers(const ControllerRow& row) {
+  return artnet::PollReply(row.reply).tag() != artnet::MakerTag::None;
+}
+
+text::Phrase Style(const ControllerRow& row) {
+  const std::uint8_t style = At(row, PollReplyBuffer::Style);
+  if (style < texts::kNodeStyles.size()) return texts::kNodeStyles[style];
+  return Plain(Hex4(style));
+}
+
+// Its number on the node, counting the ports of the replies before (bind index 2 holds
+// ports 5 to 8).
+int PortNumber(const ControllerRow& row, std::size_t port) {
+  return (row.identity.bindIndex - 1) * 4 + static_cast<int>(port) + 1;
+}
+
+std::string PortAddressText(const ControllerRow& row, artnet::Field switches, std::size_t port) {
+  const artnet::PortAddress address{
+      static_cast<std::uint8_t>(At(row, PollReplyBuffer::NetSwitch) & 0x7F),
+      static_cast<std::uint8_t>(At(row, PollReplyBuffer::SubSwitch) & 0x0F),
+      static_cast<std::uint8_t>(row.reply[switches.offset + port] & 0x0F)};
+  return address.text() + " (" + std::to_string(address.value()) + ")";
+}
+
+// "输出1 0:0:1 (1)  输入2 0:0:5 (5)": each port by its direction, as its type says.
+text::Phrase PortAddresses(const ControllerRow& row) {
+  std::vector<text::Phrase> ports;
+  for (std::size_t port = 0; port < PortCount(row); ++port) {
+    const std::uint8_t type = row.reply[PollReplyBuffer::PortTypes.offset + port];
+    const std::string number = std::to_string(PortNumber(row, port));
+    if (type & artnet::port_type::kOutput)
+      ports.push_back(text::Phrase(texts::kOutputPort)
+                          .arg(number)
+                          .arg(PortAddressText(row, PollReplyBuffer::SwOut, port)));
+    if (type & artnet::port_type::kInput)
+      ports.push_back(text::Phrase(texts::kInputPort)
+                          .arg(number)
+                          .arg(PortAddressText(row, PollReplyBuffer::SwIn, port)));
+  }
+  return text::Joined(ports, Plain("  "));
+}
+
+// What each port's GoodInput and GoodOutput bits say; ports that say nothing are left out.
+text::Phrase PortStatus(const ControllerRow& row) {
+  std::vector<text::Phrase> ports;
+  for (std::size_t port = 0; port < PortCount(row); ++port) {
+    const std::uint8_t in = row.reply[PollReplyBuffer::GoodInput.offset + port];
+    const std::uint8_t out = row.reply[PollReplyBuffer::GoodOutput.offset + port];
+    std::vector<text::Phrase> said;
+    if (in & artnet::good_input::kDataReceived) said.emplace_back(texts::kDataReceived);
+    if (in & artnet::good_input::kReceiveErrors) said.emplace_back(texts::kReceiveErrors);
+    if (out & artnet::good_output::kDataTransmitted) said.emplace_back(texts::kDataSent);
+    if (out & artnet::good_output::kMerging) said.emplace_back(texts::kMerging);
+    if (out & artnet::good_output::kShortCircuit) said.emplace_back(texts::kShortCircuit);
+    if (said.empty()) continue;
+    ports.push_back(text::Phrase(texts::kPortStatus)
+                        .arg(std::to_string(PortNumber(row, port)))
+                        .arg(text::Joined(said, texts::kListSeparator)));
+  }
+  return text::Joined(ports, Plain("  "));
 }
 
 }  // namespace
@@ -69,8 +142,9 @@ text::Phrase CellText(const ControllerList& list, const ControllerRow& row, Colu
     case Column::LongName:
       return Plain(Name(row, PollReplyBuffer::LongName));
     case Column::WorkMode:
-      return WorkMode(row);
+      return Makers(row) ? WorkMode(row) : text::Phrase();
     case Column::ChipAndRefresh:
+      if (!Makers(row)) return {};
       return Plain(std::to_string(At(row, PollReplyBuffer::SpiIc)) + " / " +
                    std::to_string(At(row, PollReplyBuffer::RefreshRate)) + "Hz");
     case Column::NetAndSubNet:
@@ -81,9 +155,14 @@ text::Phrase CellText(const ControllerList& list, const ControllerRow& row, Colu
     case Column::OutPorts:
       return Plain(PortList(row, PollReplyBuffer::SwOut));
     case Column::Firmware:
+      if (!Makers(row)) {
+        return Plain(std::to_string(At(row, PollReplyBuffer::VersInfoH)) + "." +
+                     std::to_string(At(row, PollReplyBuffer::VersInfoL)));
+      }
       return Plain(std::to_string(At(row, PollReplyBuffer::FirmwareMajor)) + "." +
                    std::to_string(At(row, PollReplyBuffer::FirmwareMinor)));
     case Column::Date:
+      if (!Makers(row)) return {};
       return Plain("20" + TwoDigits(At(row, PollReplyBuffer::YearSince2000)) + "-" +
                    TwoDigits(At(row, PollReplyBuffer::Month)));
     case Column::Ports:
@@ -94,6 +173,20 @@ text::Phrase CellText(const ControllerList& list, const ControllerRow& row, Colu
       if (list.addressConflict(row, now)) return texts::kConflict;
       if (ControllerList::quiet(row, now)) return texts::kQuiet;
       return {};
+    case Column::Mac:
+      return row.identity.mac.empty() ? text::Phrase(texts::kNoSerial) : Plain(row.identity.mac);
+    case Column::BindIndex:
+      return Plain(std::to_string(row.identity.bindIndex));
+    case Column::Style:
+      return Makers(row) ? text::Phrase() : Style(row);
+    case Column::OemAndEsta:
+      return Plain(
+          Hex4(At(row, PollReplyBuffer::OemHi) << 8 | At(row, PollReplyBuffer::Oem)) + " / " +
+          Hex4(At(row, PollReplyBuffer::EstaManHi) << 8 | At(row, PollReplyBuffer::EstaManLo)));
+    case Column::PortAddresses:
+      return PortAddresses(row);
+    case Column::PortStatus:
+      return PortStatus(row);
   }
   return {};
 }

@@ -23,9 +23,16 @@ enum class Column {
   Firmware,
   Date,
   Ports,
-  LastSeen
+  LastSeen,
+  // What every Art-Net node's reply tells, the maker's or another's.
+  Mac,
+  BindIndex,
+  Style,
+  OemAndEsta,
+  PortAddresses,
+  PortStatus
 };
-inline constexpr int kColumnCount = 14;
+inline constexpr int kColumnCount = 20;
 
 // What a cell of `row` shows at `now`.
 text::Phrase CellText(const ControllerList& list, const ControllerRow& row, Column column,

@@ -17,6 +17,7 @@ std::string SerialShown(std::string_view digits) {
 
 std::string ControllerIdentity::shown() const {
   std::string text = serial.empty() ? address : SerialShown(serial);
+  if (serial.empty() && bindIndex > 1) text += " #" + std::to_string(bindIndex);
   if (!name.empty()) text += " “" + name + "”";
   return text;
 }
@@ -27,7 +28,8 @@ bool IsOwnPollReply(std::span<const std::uint8_t> reply) {
 
 ControllerIdentity IdentityOf(std::span<const std::uint8_t> datagram, const std::string& fromIp) {
   const artnet::PollReply reply(datagram);
-  return {reply.serial(), fromIp, text::ShownName(reply.shortName())};
+  return {reply.serial(), fromIp, text::ShownName(reply.shortName()), reply.macText(),
+          std::max(1, static_cast<int>(reply.at(artnet::PollReplyBuffer::BindIndex)))};
 }
 
 }  // namespace watch

@@ -49,9 +49,10 @@ std::vector<const ControllerRow*> ControllerList::makersHeardWithin(
 
 bool ControllerList::addressConflict(const ControllerRow& row, Instant now) const {
   if (now - row.lastSeen > kConflictWithin) return false;
+  // A node's replies for its further ports come from its one address: no conflict.
   return std::any_of(rows_.begin(), rows_.end(), [&](const ControllerRow& other) {
     return &other != &row && other.identity.address == row.identity.address &&
-           now - other.lastSeen <= kConflictWithin;
+           !other.identity.sameDevice(row.identity) && now - other.lastSeen <= kConflictWithin;
   });
 }
 

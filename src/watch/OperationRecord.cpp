@@ -3,24 +3,11 @@
 #include <cstdio>
 
 #include "text/ControlEscapes.h"
+#include "text/CsvField.h"
 #include "watch/Texts.h"
 
 namespace watch {
 namespace {
-
-// Without this mark, the spreadsheet programs most operators open a CSV file with read it
-// in the PC's legacy code page and turn the Chinese into garbage.
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
-std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
 
 std::string Words(const text::Phrase& phrase, const text::Translator& translate) {
   return text::WithControlsEscaped(phrase.in(translate));
@@ -55,14 +42,14 @@ std::string RecordAsText(const std::vector<RecordLine>& lines, const text::Trans
 }
 
 std::string RecordAsCsv(const std::vector<RecordLine>& lines, const text::Translator& translate) {
-  std::string text(kUtf8ByteOrderMark);
+  std::string text(text::kUtf8ByteOrderMark);
   text.append(text::Phrase(texts::kCsvHeader).in(translate)).append("\r\n");
   for (const RecordLine& line : lines) {
-    text.append(CsvField(TimeText(line.time)))
+    text.append(text::CsvField(TimeText(line.time)))
         .append(",")
-        .append(CsvField(Words(line.kind, translate)))
+        .append(text::CsvField(Words(line.kind, translate)))
         .append(",")
-        .append(CsvField(Words(line.text, translate)))
+        .append(text::CsvField(Words(line.text, translate)))
         .append("\r\n");
   }
   return text;

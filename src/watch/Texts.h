@@ -165,7 +165,7 @@ inline constexpr text::Source kListTitle = TRANSLATABLE("watch", "控制器列�
 inline constexpr text::Source kListButton = TRANSLATABLE("watch", "控制器列表");
 inline constexpr text::Source kRefreshList = TRANSLATABLE("watch", "刷新");
 inline constexpr text::Source kTarget = TRANSLATABLE("watch", "设为目标");
-inline constexpr std::array<text::Source, 14> kColumns{
+inline constexpr std::array<text::Source, 20> kColumns{
     TRANSLATABLE("watch", "序列号"),      TRANSLATABLE("watch", "IP地址"),
     TRANSLATABLE("watch", "状态"),        TRANSLATABLE("watch", "短名称"),
     TRANSLATABLE("watch", "长名称"),      TRANSLATABLE("watch", "工作模式"),
@@ -173,7 +173,30 @@ inline constexpr std::array<text::Source, 14> kColumns{
     TRANSLATABLE("watch", "输入端口"),    TRANSLATABLE("watch", "输出端口"),
     TRANSLATABLE("watch", "固件"),        TRANSLATABLE("watch", "出厂日期"),
     TRANSLATABLE("watch", "端口数"),      TRANSLATABLE("watch", "最后回复"),
+    TRANSLATABLE("watch", "MAC地址"),     TRANSLATABLE("watch", "绑定序号"),
+    TRANSLATABLE("watch", "设备类型"),    TRANSLATABLE("watch", "OEM/ESTA代码"),
+    TRANSLATABLE("watch", "端口地址"),    TRANSLATABLE("watch", "端口状态"),
 };
+// An Art-Net node's kind, by the Style code of its reply; the maker's controllers use the
+// code for their work mode instead.
+inline constexpr std::array<text::Source, 7> kNodeStyles{
+    TRANSLATABLE("watch", "节点"),       TRANSLATABLE("watch", "控台"),
+    TRANSLATABLE("watch", "媒体服务器"), TRANSLATABLE("watch", "路由器"),
+    TRANSLATABLE("watch", "备份设备"),   TRANSLATABLE("watch", "配置工具"),
+    TRANSLATABLE("watch", "可视化软件")};
+// A port of a node and its Port-Address: its number, then "1:2:5 (293)".
+inline constexpr text::Source kOutputPort = TRANSLATABLE("watch", "输出%1 %2");
+inline constexpr text::Source kInputPort = TRANSLATABLE("watch", "输入%1 %2");
+// What a port's GoodInput and GoodOutput bits say, after the port's number.
+inline constexpr text::Source kPortStatus = TRANSLATABLE("watch", "端口%1：%2");
+inline constexpr text::Source kDataReceived = TRANSLATABLE("watch", "收到数据");
+inline constexpr text::Source kReceiveErrors = TRANSLATABLE("watch", "接收错误");
+inline constexpr text::Source kDataSent = TRANSLATABLE("watch", "输出数据");
+inline constexpr text::Source kMerging = TRANSLATABLE("watch", "合并中");
+inline constexpr text::Source kShortCircuit = TRANSLATABLE("watch", "DMX短路");
+// The list as a CSV file.
+inline constexpr text::Source kExportList = TRANSLATABLE("watch", "导出CSV");
+inline constexpr text::Source kDefaultListFile = TRANSLATABLE("watch", "控制器列表.csv");
 inline constexpr text::Source kConflict = TRANSLATABLE("watch", "IP冲突");
 inline constexpr text::Source kQuiet = TRANSLATABLE("watch", "已无回复");
 inline constexpr text::Source kNoSerial = TRANSLATABLE("watch", "—");

@@ -169,6 +169,40 @@ TEST_F(ShowNetwork, AnotherNodesBroadcastRepliesLeaveTheControllerIdentified) {
   }));
 }
 
+// Every node that answers has its row: the maker's controller by its serial, another maker's
+// eight-port node once per reply (BindIndex 1 and 2), each with its MAC, its ports' direction
+// and Port-Addresses, as the list shows them and as it exports them.
+TEST_F(ShowNetwork, EveryNodeIsListedWithItsPortAddresses) {
+  Addresses({"192.168.1.60"});
+  Start({"--at", "192.168.1.100", "--other", "192.168.1.60", "--other-ports", "8",
+         "--other-direction", "out,in", "--other-universes", "1:2:5", "--other-mac",
+         "00:1a:2b:3c:4d:5e"});
+  ChooseAdapterAndFind("192.168.1.88");
+  const auto& list = program->watch().controllers();
+  ASSERT_TRUE(technician->waitFor([&] { return list.rows().size() == 3; }, 6000))
+      << list.rows().size();
+  std::vector<std::string> rows;
+  for (const watch::ControllerRow& row : list.rows()) {
+    std::string cells;
+    for (const watch::Column column : {watch::Column::Serial, watch::Column::Mac,
+                                       watch::Column::BindIndex, watch::Column::PortAddresses})
+      cells += watch::CellText(list, row, column, watch::Instant::max()).chinese() + " | ";
+    rows.push_back(cells);
+  }
+  std::sort(rows.begin(), rows.end());
+  EXPECT_EQ(
+      rows,
+      (std::vector<std::string>{
+          // The simulated controller's reply carries no MAC, and gives each port both directions.
+          "SN:12345 | — | 1 | 输出1 0:0:0 (0)  输入1 0:0:0 (0)  输出2 0:0:1 (1)  "
+          "输入2 0:0:1 (1)  输出3 0:0:2 (2)  输入3 0:0:2 (2)  输出4 0:0:3 (3)  "
+          "输入4 0:0:3 (3) | ",
+          "— | 00:1a:2b:3c:4d:5e | 1 | 输出1 1:2:5 (293)  输入2 1:2:6 (294)  "
+          "输入3 1:2:7 (295)  输入4 1:2:8 (296) | ",
+          "— | 00:1a:2b:3c:4d:5e | 2 | 输入5 1:2:9 (297)  输入6 1:2:10 (298)  "
+          "输入7 1:2:11 (299)  输入8 1:2:12 (300) | "}));
+}
+
 // With no controller of the maker answering, the adapter the technician picks stays picked,
 // in the list and in the destinations alike.
 TEST_F(ShowNetwork, TheAdapterChoiceDoesNotRevert) {

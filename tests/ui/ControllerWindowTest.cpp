@@ -42,7 +42,8 @@ class ControllerWindowTest : public WatchTest {
                          questions.push_back(text);
                          return true;
                        },
-                       [this](QWidget&, const QString& message) { told.push_back(message); }});
+                       [this](QWidget&, const QString& message) { told.push_back(message); },
+                       [this](QWidget&) { return exportPath; }});
     window.render();
   }
 
@@ -76,6 +77,7 @@ class ControllerWindowTest : public WatchTest {
        [] { return kWindowsUnreported; }}};
   QTemporaryDir folder;
   QString path = folder.filePath(QStringLiteral("profile.json"));
+  QString exportPath = folder.filePath(QStringLiteral("list.csv"));
   std::vector<QString> questions;
   std::vector<QString> told;
 };
@@ -120,6 +122,32 @@ TEST_F(ControllerWindowTest, ButtonsActOnTheChosenRow) {
 
 // A profile saved from one controller and loaded onto another: the question lists the
 // changes, and only a yes clones. A bad file is named and nothing is cloned.
+// The list goes to the file the operator names as the window shows it, a row per
+// controller under the column titles; one that cannot be written says so.
+TEST_F(ControllerWindowTest, TheListIsExportedAsItIsShown) {
+  Click("ExportList");
+  ASSERT_EQ(told, std::vector<QString>{QStringLiteral("已保存：") + exportPath});
+  QFile file(exportPath);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray csv = file.readAll();
+  // Marked as UTF-8 for the spreadsheet programs.
+  EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
+  const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 4) << "titles, two rows and the end of the last line";
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("序列号,IP地址,状态,短名称")));
+  EXPECT_TRUE(lines[0].endsWith(QStringLiteral(",端口地址,端口状态")));
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("SN:2,192.168.1.102,,Centre,")));
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("SN:1,192.168.1.101,,Left,")));
+  EXPECT_EQ(lines[3], QString());
+
+  told.clear();
+  exportPath = folder.filePath(QStringLiteral("no such folder/list.csv"));
+  Click("ExportList");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told[0].startsWith(QStringLiteral("无法保存 ") + exportPath))
+      << told[0].toStdString();
+}
+
 TEST_F(ControllerWindowTest, ProfilesAreSavedLoadedAndRefusedWithTheirMessage) {
   Click("SaveProfile");
   EXPECT_EQ(told, std::vector<QString>{QStringLiteral("请先在列表中选一台控制器")});

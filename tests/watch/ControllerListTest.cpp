@@ -2,6 +2,7 @@
 
 #include "WatchFixture.h"
 #include "artnet/ArtNetHeader.h"
+#include "artnet/ArtPollReplyPacket.h"
 #include "text/Gbk.h"
 #include "watch/ControllerColumns.h"
 #include "watch/ControllerIdentity.h"
@@ -106,15 +107,102 @@ TEST_F(ControllerListTest, EveryColumnShowsWhatTheReplyCarries) {
   reply.numPortsLo = 2;
   Receive(reply.bytes());
   const std::vector<std::string> expected{
-      "SN:12345", "192.168.1.100", "",    "舞台", "Stage left", "2_Server服务器模式",
-      "5 / 40Hz", "3 / 2",         "4,5", "8,9",  "4.36",       "2022-07",
-      "2",        "14:30:45"};
+      "SN:12345", "192.168.1.100", "", "舞台", "Stage left", "2_Server服务器模式", "5 / 40Hz",
+      "3 / 2", "4,5", "8,9", "4.36", "2022-07", "2", "14:30:45",
+      // The standard's fields, as far as the maker's reply fills them.
+      "—", "1", "", "0x0000 / 0x0000", "", ""};
+  ASSERT_EQ(expected.size(), static_cast<std::size_t>(watch::kColumnCount));
   for (int column = 0; column < watch::kColumnCount; ++column) {
     EXPECT_EQ(watch::CellText(watch.controllers(), Row(0), static_cast<watch::Column>(column),
                               monotonic.time),
               expected[static_cast<std::size_t>(column)])
         << column;
   }
+}
+
+// Another maker's node: the standard ArtPollReply of 239 bytes, one per four ports.
+Bytes StandardReply(int bindIndex, std::uint8_t firstUniverse,
+                    Bytes mac = {0, 0x1a, 0x2b, 0x3c, 0x4d, 0x5e}) {
+  using artnet::ArtPollReplyPacket;
+  ArtPollReplyPacket reply;
+  reply.put(ArtPollReplyPacket::ID, artnet::kArtNetId);
+  reply.put(ArtPollReplyPacket::OpCode, std::array<std::uint8_t, 2>{0x00, 0x21});
+  reply.put(ArtPollReplyPacket::IP, std::array<std::uint8_t, 4>{192, 168, 1, 50});
+  reply.put(ArtPollReplyPacket::VersInfoH, 2);
+  reply.put(ArtPollReplyPacket::VersInfoL, 7);
+  reply.put(ArtPollReplyPacket::NetSwitch, 1);
+  reply.put(ArtPollReplyPacket::SubSwitch, 2);
+  reply.put(ArtPollReplyPacket::OemHi, 0x12);
+  reply.put(ArtPollReplyPacket::Oem, 0x34);
+  reply.put(ArtPollReplyPacket::EstaManLo, 0xF0);
+  reply.put(ArtPollReplyPacket::EstaManHi, 0x7F);
+  reply.putPadded(ArtPollReplyPacket::ShortName, Bytes{'R', 'a', 'c', 'k'});
+  reply.put(ArtPollReplyPacket::NumPortsLo, 2);
+  // An output, then an input.
+  reply.put(ArtPollReplyPacket::PortTypes, std::array<std::uint8_t, 4>{0x80, 0x40, 0, 0});
+  reply.put(ArtPollReplyPacket::GoodInput, std::array<std::uint8_t, 4>{0, 0x84, 0, 0});
+  reply.put(ArtPollReplyPacket::GoodOutputA, std::array<std::uint8_t, 4>{0x88, 0, 0, 0});
+  reply.put(ArtPollReplyPacket::SwOut, std::array<std::uint8_t, 4>{firstUniverse, 0, 0, 0});
+  reply.put(ArtPollReplyPacket::SwIn,
+            std::array<std::uint8_t, 4>{0, static_cast<std::uint8_t>(firstUniverse + 1), 0, 0});
+  reply.put(ArtPollReplyPacket::Style, 2);
+  reply.put(ArtPollReplyPacket::MAC, mac);
+  reply.put(ArtPollReplyPacket::BindIp, std::array<std::uint8_t, 4>{192, 168, 1, 50});
+  reply.put(ArtPollReplyPacket::BindIndex, static_cast<std::uint8_t>(bindIndex));
+  return Bytes(reply.bytes().begin(), reply.bytes().end());
+}
+
+// Another maker's node with eight ports answers twice, once per four: a row each, told apart
+// by MAC and bind index, one box at one address and no conflict. Its cells are read by the
+// standard, the maker's own columns left empty.
+TEST_F(ControllerListTest, AnotherMakersNodeHasARowPerBindIndexReadByTheStandard) {
+  Receive(StandardReply(1, 5), "192.168.1.50");
+  Receive(StandardReply(2, 9), "192.168.1.50");
+  Receive(StandardReply(1, 5), "192.168.1.50");
+  ASSERT_EQ(watch.controllers().rows().size(), 2u);
+  EXPECT_EQ(Column(watch::Column::Mac),
+            (std::vector<std::string>{"00:1a:2b:3c:4d:5e", "00:1a:2b:3c:4d:5e"}));
+  EXPECT_EQ(Column(watch::Column::BindIndex), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(Column(watch::Column::Status), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(Column(watch::Column::PortAddresses),
+            (std::vector<std::string>{"输出1 1:2:5 (293)  输入2 1:2:6 (294)",
+                                      "输出5 1:2:9 (297)  输入6 1:2:10 (298)"}));
+  EXPECT_EQ(Column(watch::Column::PortStatus),
+            (std::vector<std::string>{"端口1：输出数据、合并中  端口2：收到数据、接收错误",
+                                      "端口5：输出数据、合并中  端口6：收到数据、接收错误"}));
+  const struct {
+    watch::Column column;
+    const char* shown;
+  } kCells[] = {{watch::Column::Serial, "—"},
+                {watch::Column::Style, "媒体服务器"},
+                {watch::Column::OemAndEsta, "0x1234 / 0x7FF0"},
+                {watch::Column::Firmware, "2.7"},
+                {watch::Column::WorkMode, ""},
+                {watch::Column::ChipAndRefresh, ""},
+                {watch::Column::Date, ""},
+                {watch::Column::ShortName, "Rack"}};
+  for (const auto& cell : kCells)
+    EXPECT_EQ(Column(cell.column)[1], cell.shown) << static_cast<int>(cell.column);
+  EXPECT_EQ(Row(1).identity.shown(), "192.168.1.50 #2 “Rack”");
+  // The record names the second reply's row by its bind index.
+  EXPECT_EQ(Lines("网络"), (std::vector<std::string>{"出现：192.168.1.50 “Rack”",
+                                                     "出现：192.168.1.50 #2 “Rack”"}));
+}
+
+// An Art-Net 3 node sends 239 bytes without a bind index, and a node may carry no MAC:
+// one row all the same, by its address; two boxes of one MAC-less kind at two addresses are
+// two rows, and two different boxes at one address a conflict.
+TEST_F(ControllerListTest, ArtNet3AndMacLessNodesAreToldApartByTheirAddress) {
+  Bytes artNet3 = StandardReply(0, 1, {0, 0, 0, 0, 0, 0});
+  artNet3.resize(artnet::ArtPollReplyPacket::BindIndex.offset);
+  Receive(artNet3, "192.168.1.60");
+  Receive(artNet3, "192.168.1.60");
+  Receive(artNet3, "192.168.1.61");
+  EXPECT_EQ(Column(watch::Column::BindIndex), (std::vector<std::string>{"1", "1"}));
+  EXPECT_EQ(Column(watch::Column::Mac), (std::vector<std::string>{"—", "—"}));
+  EXPECT_EQ(Column(watch::Column::Status), (std::vector<std::string>{"", ""}));
+  Receive(StandardReply(1, 1), "192.168.1.60");
+  EXPECT_EQ(Column(watch::Column::Status), (std::vector<std::string>{"IP冲突", "", "IP冲突"}));
 }
 
 // Quiet controllers are greyed, never dropped; two on one address are a conflict until one
