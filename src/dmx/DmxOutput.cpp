@@ -12,4 +12,11 @@ void SendDmxPacket(const artnet::DmxPacket& image, const session::SessionState& 
   port.SendDatagram(sendBuffer, session::Traffic::Stream);
 }
 
+void SendDmxPackets(std::span<const std::span<const std::uint8_t>> images,
+                    const session::SessionState& state, session::DatagramPort& port) {
+  port.setRemoteHost(session::PollDestination(state));
+  port.setRemotePort(artnet::kArtNetPort);
+  port.SendDatagrams(images, session::Traffic::Stream);
+}
+
 }  // namespace dmx

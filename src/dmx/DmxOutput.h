@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "artnet/DmxPacket.h"
 #include "session/SessionState.h"
 #include "session/ports/DatagramPort.h"
@@ -12,5 +15,9 @@ namespace dmx {
 // is already on its way.
 void SendDmxPacket(const artnet::DmxPacket& image, const session::SessionState& state,
                    session::DatagramPort& port);
+
+// Several whole images, already copied, to the same place in one send.
+void SendDmxPackets(std::span<const std::span<const std::uint8_t>> images,
+                    const session::SessionState& state, session::DatagramPort& port);
 
 }  // namespace dmx

@@ -53,11 +53,17 @@ void RgbTest::Timer2Timer() {
 void RgbTest::SendPatternFrames() {
   artnet::DmxPacket& image = parts_.dmxPacket;
   image.fillHeader();
+  // The image is filled for each universe in turn, as before, and each frame copied as it
+  // stands then; the sixteen go to the system together.
+  std::array<std::array<std::uint8_t, artnet::DmxPacket::kSize>, TestPattern::kUniverses> frames;
+  std::array<std::span<const std::uint8_t>, TestPattern::kUniverses> datagrams;
   for (std::size_t universe = 0; universe < TestPattern::kUniverses; ++universe) {
     image.setSubUni(static_cast<std::uint8_t>(universe));
     image.setData(pattern.PatternFrames[universe]);
-    SendDmxPacket(image, parts_.state, parts_.NMUDP1);
+    frames[universe] = image.bytes();
+    datagrams[universe] = frames[universe];
   }
+  SendDmxPackets(datagrams, parts_.state, parts_.NMUDP1);
 }
 
 }  // namespace dmx

@@ -209,6 +209,51 @@ void NMUDP::SendDatagram(std::span<const std::uint8_t> bytes, session::Traffic t
   }
 }
 
+void NMUDP::SendDatagrams(std::span<const std::span<const std::uint8_t>> datagrams,
+                          session::Traffic traffic) {
+  const bool anyEmpty =
+      std::any_of(datagrams.begin(), datagrams.end(),
+                  [](std::span<const std::uint8_t> bytes) { return bytes.empty(); });
+  if (traffic != session::Traffic::Stream || anyEmpty) {
+    DatagramPort::SendDatagrams(datagrams, traffic);
+    return;
+  }
+  if (datagrams.empty()) return;
+  const std::uint32_t address = ResolveRemoteHost();
+  if (address == INADDR_ANY) {
+    throw UDPSockError("Null Remote Address");
+  }
+  Status("Sending Data", kLevelSending);
+  sockaddr_in remote = SocketAddress(address, remotePort_);
+  std::vector<iovec> pieces(datagrams.size());
+  std::vector<mmsghdr> messages(datagrams.size());
+  for (std::size_t i = 0; i < datagrams.size(); ++i) {
+    pieces[i] = {const_cast<std::uint8_t*>(datagrams[i].data()), datagrams[i].size()};
+    messages[i] = {};
+    messages[i].msg_hdr.msg_name = &remote;
+    messages[i].msg_hdr.msg_namelen = sizeof remote;
+    messages[i].msg_hdr.msg_iov = &pieces[i];
+    messages[i].msg_hdr.msg_iovlen = 1;
+  }
+  // sendmmsg stops at the first datagram the system refuses: that one is dropped, as a
+  // single send of it would be, and the rest are tried again.
+  for (std::size_t done = 0; done < messages.size();) {
+    const int sent = ::sendmmsg(socket_, messages.data() + done,
+                                static_cast<unsigned>(messages.size() - done), MSG_DONTWAIT);
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent <= 0) {
+      ++sendCounts_.streamDropped;
+      ++done;
+      continue;
+    }
+    done += static_cast<std::size_t>(sent);
+  }
+  if (OnDataSend) {
+    for (std::size_t i = 0; i < datagrams.size(); ++i)
+      OnDataSend();
+  }
+}
+
 void NMUDP::SendAnswer(std::span<const std::uint8_t> bytes) noexcept {
   // Only a dotted address: a name would be looked up inside a nested event loop, and the
   // poller gave its address, not a name.

@@ -94,6 +94,10 @@ class NMUDP final : public session::DatagramPort {
   // queued bytes past their share of the send queue, and one the system does not take are
   // dropped and counted.
   void SendDatagram(std::span<const std::uint8_t> bytes, session::Traffic traffic) override;
+  // A stream's datagrams go to the system in one sendmmsg call, each dropped and counted on
+  // its own when it cannot go; commands and answers go one at a time.
+  void SendDatagrams(std::span<const std::span<const std::uint8_t>> datagrams,
+                     session::Traffic traffic) override;
 
   // The datagrams that did not go, since the endpoint was made.
   struct SendCounts {

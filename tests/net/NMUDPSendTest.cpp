@@ -83,6 +83,36 @@ TEST_F(NMUDPSend, BroadcastReachesTheNodeOnceAndComesBackToTheSender) {
   EXPECT_EQ(sends, 1);
 }
 
+// A stream's datagrams handed over together arrive each whole and in order, from the
+// program's port; to a place the network cannot carry them, each is dropped and counted.
+TEST_F(NMUDPSend, AStreamsDatagramsGoTogetherInOrderOrAreEachDropped) {
+  std::vector<std::vector<std::uint8_t>> frames;
+  for (std::uint8_t universe = 0; universe < 16; ++universe) {
+    std::vector<std::uint8_t> frame(530, universe);
+    frame[0] = 'A';
+    frames.push_back(frame);
+  }
+  const std::vector<std::span<const std::uint8_t>> datagrams(frames.begin(), frames.end());
+  udp.setRemoteHost(netlab::kBroadcast192);
+  udp.setRemotePort(6454);
+  udp.SendDatagrams(datagrams, session::Traffic::Stream);
+  for (const std::vector<std::uint8_t>& frame : frames) {
+    const std::optional<netlab::Datagram> arrived = node.Receive(1s);
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(arrived->bytes, frame);
+    EXPECT_EQ(arrived->fromPort, 6454);
+  }
+  EXPECT_FALSE(node.Receive(200ms)) << "sent more than once";
+  EXPECT_EQ(sends, 16);
+
+  udp.setRemoteHost("203.0.113.7");
+  udp.SendDatagrams(datagrams, session::Traffic::Stream);
+  EXPECT_EQ(udp.sendCounts().streamDropped, 16u);
+  EXPECT_EQ(sends, 32);
+  udp.setRemoteHost("0.0.0.0");
+  EXPECT_THROW(udp.SendDatagrams(datagrams, session::Traffic::Stream), UDPSockError);
+}
+
 struct DestinationCase {
   std::string host;
   std::string error;      // "" when the send goes out

@@ -43,6 +43,13 @@ class DatagramPort {
   virtual void setRemoteHost(const std::string& host) = 0;
   virtual void setRemotePort(int port) = 0;
   virtual void SendDatagram(std::span<const std::uint8_t> bytes, Traffic traffic) = 0;
+  // Several datagrams to the same remote host and port, in order, each as SendDatagram would
+  // send it. An endpoint that can hand them to the system in one call does.
+  virtual void SendDatagrams(std::span<const std::span<const std::uint8_t>> datagrams,
+                             Traffic traffic) {
+    for (const std::span<const std::uint8_t> bytes : datagrams)
+      SendDatagram(bytes, traffic);
+  }
 };
 
 }  // namespace session
