@@ -19,7 +19,10 @@ std::string Who(const ControllerIdentity& identity) {
 // The controller a command or a read went to, as the record names it.
 text::Phrase Named(const std::optional<ControllerIdentity>& controller) {
   if (!controller) return texts::kNoController;
-  return texts::kController + (" " + controller->shown());
+  text::Phrase named = texts::kController;
+  named += " ";
+  named += controller->shown();
+  return named;
 }
 
 }  // namespace
