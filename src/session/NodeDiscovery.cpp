@@ -59,6 +59,7 @@ void MainSession::DispatchDatagram(int NumberBytes, const std::string& FromIP, i
       TakePollReply(FromIP, datagram, arrival);
       return;
     case artnet::OpDmx:
+      listener_.dmxTakenIn(FromIP, datagram);
       if (state.controllerIdentified &&
           artnet::ReceiveArtDmx(dmxPacket, datagram,
                                 pollReplyBuffer.at(artnet::PollReplyBuffer::NetSwitch),

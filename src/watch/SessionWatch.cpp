@@ -169,6 +169,11 @@ void SessionWatch::dmxTests(bool rgbTest, bool console) {
   record(console_, console, texts::kConsoleTest);
 }
 
+void SessionWatch::dmxTakenIn(const std::string& fromIp, std::span<const std::uint8_t> datagram) {
+  const auto sender = artnet::Ipv4::Parse(fromIp);
+  if (sender) universes_.take(*sender, datagram, clock_.now(), wallClock_.now());
+}
+
 void SessionWatch::polled(const std::string&) {
   verifier_.polled(clock_.now());
 }

@@ -16,6 +16,7 @@
 #include "watch/NetworkDoctor.h"
 #include "watch/OperationRecord.h"
 #include "watch/Question.h"
+#include "watch/UniverseTraffic.h"
 #include "watch/WriteVerifier.h"
 
 namespace watch {
@@ -52,6 +53,7 @@ class SessionWatch final : public session::Announcements {
   void polled(const std::string& destination) override;
   void replyTakenIn(const artnet::PollReply& reply, const std::string& fromIp,
                     const session::Arrival& arrival) override;
+  void dmxTakenIn(const std::string& fromIp, std::span<const std::uint8_t> datagram) override;
 
   // Something the operator did beside the commands, such as loading settings, for the record.
   void note(text::Source kind, text::Phrase text) { add(kind, std::move(text)); }
@@ -82,6 +84,8 @@ class SessionWatch final : public session::Announcements {
   std::uint64_t commandsSent() const { return commandsSent_; }
   const std::vector<Finding>& findings() const { return findings_; }
   const ControllerList& controllers() const { return controllers_; }
+  // Every universe on the wire, from any sender.
+  const UniverseTraffic& universes() const { return universes_; }
   Instant now() { return clock_.now(); }
 
  private:
@@ -107,6 +111,7 @@ class SessionWatch final : public session::Announcements {
   OperationRecord record_;
   session::BindOutcome bind_;
   ControllerList controllers_;
+  UniverseTraffic universes_;
   std::vector<Finding> findings_;
   std::string chosenAdapter_;
   Instant chosenAt_;

@@ -34,6 +34,9 @@ class ListenerSlot final : public session::Announcements {
     to->notSent(command, error);
   }
   void readIntoForm(bool done) override { to->readIntoForm(done); }
+  void dmxTakenIn(const std::string& fromIp, std::span<const std::uint8_t> datagram) override {
+    to->dmxTakenIn(fromIp, datagram);
+  }
   void polled(const std::string& destination) override { to->polled(destination); }
   void replyTakenIn(const artnet::PollReply& reply, const std::string& fromIp,
                     const session::Arrival& arrival) override {

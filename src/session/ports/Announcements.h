@@ -89,6 +89,11 @@ class Announcements {
   // An ArtPollReply from `fromIp` was taken in, whatever the session then does with it.
   virtual void replyTakenIn(const artnet::PollReply& reply, const std::string& fromIp,
                             const Arrival& arrival) = 0;
+  // An ArtDmx from `fromIp` came in, whoever sent it and whatever the session then does
+  // with it (it keeps only the identified controller's Net). Called for every one: keep it
+  // quick.
+  virtual void dmxTakenIn(const std::string& /*fromIp*/,
+                          std::span<const std::uint8_t> /*datagram*/) {}
 };
 
 // Nobody listening: every command goes.
