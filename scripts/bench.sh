@@ -258,7 +258,9 @@ paired_row("receive path, kernel to store, bursts of 64", socket,
 
 output = load("dmx_output_bench")
 ratio_row("console frame, build + send", output, "BM_ConsoleFrame", "BM_Sendto530", 1.2)
-ratio_row("RGB test tick, 16 packets", output, "BM_RgbTick", "BM_Sendto530", 17)
+# The sixteen packets go to the system together (sendmmsg); the target is half of what
+# sixteen single sends cost.
+ratio_row("RGB test tick, 16 packets", output, "BM_RgbTick", "BM_Sendto530", 8)
 
 monitor = load("monitor_refresh_bench")
 absolute_row("monitor refresh, 512 changed, paint", monitor, "BM_MonitorRefreshAllChanged", 2e6)

@@ -72,7 +72,7 @@ struct LabelModel {
   Colour fontColour = Colour::Default;
 
   // A number or a name: the same in every language.
-  void setPlain(std::string value) { text = text::Phrase::Verbatim(std::move(value)); }
+  void setPlain(std::string_view value) { text.setVerbatim(value); }
 };
 
 // A pick-only drop-down list. An index outside the entries means no selection (-1).

@@ -53,6 +53,14 @@ Phrase Phrase::Verbatim(std::string text) {
   return phrase;
 }
 
+void Phrase::setVerbatim(std::string_view text) {
+  if (pieces_.size() != 1) pieces_.resize(1);
+  Piece& piece = pieces_.front();
+  piece.kind = Piece::Kind::Verbatim;
+  piece.verbatim.assign(text);
+  piece.args.clear();
+}
+
 Phrase Phrase::OneLine(Phrase message, Phrase separator) {
   Phrase phrase;
   Piece piece;

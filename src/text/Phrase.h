@@ -46,6 +46,10 @@ class Phrase {
   Phrase arg(std::string verbatim) const&;
   Phrase arg(std::string verbatim) &&;
 
+  // Makes this phrase `text` as it stands, in the storage it already has: a counter set on
+  // every datagram received then costs no allocation.
+  void setVerbatim(std::string_view text);
+
   Phrase& operator+=(Phrase next);
   Phrase& operator+=(std::string verbatim);
 

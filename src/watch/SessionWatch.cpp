@@ -170,8 +170,9 @@ void SessionWatch::dmxTests(bool rgbTest, bool console) {
 }
 
 void SessionWatch::dmxTakenIn(const std::string& fromIp, std::span<const std::uint8_t> datagram) {
-  const auto sender = artnet::Ipv4::Parse(fromIp);
-  if (sender) universes_.take(*sender, datagram, clock_.now(), wallClock_.now());
+  // Nearly always the sender of the last one: read again only when it is another.
+  if (fromIp != lastDmxSender_.first) lastDmxSender_ = {fromIp, artnet::Ipv4::Parse(fromIp)};
+  if (lastDmxSender_.second) universes_.take(*lastDmxSender_.second, datagram, clock_.now());
 }
 
 void SessionWatch::polled(const std::string&) {

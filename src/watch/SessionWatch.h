@@ -112,6 +112,7 @@ class SessionWatch final : public session::Announcements {
   session::BindOutcome bind_;
   ControllerList controllers_;
   UniverseTraffic universes_;
+  std::pair<std::string, std::optional<artnet::Ipv4>> lastDmxSender_;
   std::vector<Finding> findings_;
   std::string chosenAdapter_;
   Instant chosenAt_;

@@ -18,8 +18,8 @@ std::uint8_t NextSequence(std::uint8_t last) {
 
 }  // namespace
 
-void UniverseTraffic::take(artnet::Ipv4 sender, std::span<const std::uint8_t> datagram, Instant now,
-                           const artnet::LocalTime& at) {
+void UniverseTraffic::take(artnet::Ipv4 sender, std::span<const std::uint8_t> datagram,
+                           Instant now) {
   const auto dmx = artnet::ReadArtDmx(datagram);
   if (!dmx) return;
   const std::uint64_t key = Key(dmx->address, sender);
@@ -39,14 +39,16 @@ void UniverseTraffic::take(artnet::Ipv4 sender, std::span<const std::uint8_t> da
       dmx->sequence != NextSequence(stream.lastSequence))
     ++stream.sequenceErrors;
   stream.lastSequence = dmx->sequence;
-  for (std::size_t channel = 0; channel < dmx->levels.size(); ++channel) {
-    if (stream.levels[channel] == dmx->levels[channel]) continue;
-    stream.levels[channel] = dmx->levels[channel];
-    if (stream.frames > 1) stream.changedInFrame[channel] = stream.frames;
+  const std::span<const std::uint8_t> levels = dmx->levels;
+  if (!std::equal(levels.begin(), levels.end(), stream.levels.begin())) {
+    for (std::size_t channel = 0; channel < levels.size(); ++channel) {
+      if (stream.levels[channel] == levels[channel]) continue;
+      stream.levels[channel] = levels[channel];
+      if (stream.frames > 1) stream.changedInFrame[channel] = stream.frames;
+    }
   }
-  stream.channels = dmx->levels.size();
+  stream.channels = levels.size();
   stream.lastSeen = now;
-  stream.lastSeenAt = at;
   ++stream.windowFrames;
   const auto elapsed = now - stream.windowStart;
   if (elapsed >= kRateWindow) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "artnet/Ipv4.h"
-#include "artnet/LocalTime.h"
 #include "artnet/PortAddress.h"
 #include "watch/MonotonicClock.h"
 
@@ -30,7 +29,6 @@ struct UniverseStream {
   std::uint8_t lastSequence = 0;
   double framesPerSecond = 0;
   Instant lastSeen{};
-  artnet::LocalTime lastSeenAt{};  // the PC's clock, for showing
 
   // Counting of the frame rate: the frames since the window began.
   Instant windowStart{};
@@ -41,6 +39,8 @@ struct UniverseStream {
 // per Port-Address and sender, kept up to date with each ArtDmx. It is a store of its own:
 // the input monitor's universes and their Net rule are not touched. The rows are bounded,
 // far above any show network, so that a flood of made-up senders cannot eat the memory.
+// It takes every ArtDmx on the wire, thousands a second: a frame whose levels did not change
+// costs a comparison and no more.
 class UniverseTraffic {
  public:
   static constexpr std::size_t kMostStreams = 8192;
@@ -50,8 +50,7 @@ class UniverseTraffic {
   static constexpr std::chrono::seconds kMergeWithin{3};
 
   // An ArtDmx datagram from `sender`; one that is not a whole ArtDmx is left out.
-  void take(artnet::Ipv4 sender, std::span<const std::uint8_t> datagram, Instant now,
-            const artnet::LocalTime& at);
+  void take(artnet::Ipv4 sender, std::span<const std::uint8_t> datagram, Instant now);
 
   const std::vector<UniverseStream>& streams() const { return streams_; }
   // How many senders send `address` within kMergeWithin of `now`: two or more merge.

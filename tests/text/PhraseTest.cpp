@@ -81,6 +81,14 @@ TEST(Phrase, ComparesByWhatItHoldsAndWithTheChineseItReadsAs) {
   EXPECT_NE(Phrase(kMoved).arg("a"), Phrase(kMoved).arg("b"));
 }
 
+// A counter set in place is the number alone, whatever the phrase held before.
+TEST(Phrase, SetVerbatimLeavesNothingOfWhatWasThere) {
+  Phrase counter = Phrase(kMoved).arg("SN:1").arg("x") + kController;
+  counter.setVerbatim("0042");
+  EXPECT_EQ(counter, Phrase::Verbatim("0042"));
+  EXPECT_EQ(counter.in(kEnglish), "0042");
+}
+
 TEST(PhraseError, CarriesItsPhraseAndOtherErrorsTheirText) {
   const text::PhraseError said(Phrase(kMoved).arg("SN:1").arg("10.0.0.9"));
   EXPECT_STREQ(said.what(), "控制器 SN:1 已在 10.0.0.9 回复");

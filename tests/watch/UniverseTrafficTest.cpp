@@ -19,7 +19,6 @@ using watch::UniverseTraffic;
 
 constexpr Ipv4 kConsole{10, 0, 0, 5};
 constexpr Ipv4 kBackup{10, 0, 0, 6};
-const artnet::LocalTime kAt{2026, 12, 13, 9, 5, 7};
 
 // An ArtDmx for `address`, its sequence and its levels.
 std::vector<std::uint8_t> ArtDmx(PortAddress address, std::uint8_t sequence,
@@ -43,10 +42,10 @@ TEST(UniverseTraffic, ARowPerUniverseAndSenderWithItsWholePortAddressAndLevels) 
   UniverseTraffic traffic;
   const Instant start{};
   const PortAddress high{1, 2, 5};
-  traffic.take(kConsole, ArtDmx(high, 0, {10, 20, 30, 40}), start, kAt);
-  traffic.take(kConsole, ArtDmx({0, 0, 1}, 0, std::vector<std::uint8_t>(512, 7)), start, kAt);
-  traffic.take(kBackup, ArtDmx(high, 0, {1, 2}), start, kAt);
-  traffic.take(kConsole, ArtDmx(high, 0, {10, 21, 30, 40, 50, 60}), start + 25ms, kAt);
+  traffic.take(kConsole, ArtDmx(high, 0, {10, 20, 30, 40}), start);
+  traffic.take(kConsole, ArtDmx({0, 0, 1}, 0, std::vector<std::uint8_t>(512, 7)), start);
+  traffic.take(kBackup, ArtDmx(high, 0, {1, 2}), start);
+  traffic.take(kConsole, ArtDmx(high, 0, {10, 21, 30, 40, 50, 60}), start + 25ms);
   ASSERT_EQ(traffic.streams().size(), 3u);
   const watch::UniverseStream& console = traffic.streams()[0];
   EXPECT_EQ(console.address.value(), 293);
@@ -81,7 +80,7 @@ TEST(UniverseTraffic, CountsFramesOutOfSequenceUnlessTheSenderDoesNotCount) {
   for (const auto& row : kCases) {
     UniverseTraffic traffic;
     for (const std::uint8_t sequence : row.sequences)
-      traffic.take(kConsole, ArtDmx({0, 0, 0}, sequence, {1, 2}), Instant{}, kAt);
+      traffic.take(kConsole, ArtDmx({0, 0, 0}, sequence, {1, 2}), Instant{});
     EXPECT_EQ(traffic.streams().at(0).sequenceErrors, row.errors) << row.what;
   }
 }
@@ -90,7 +89,7 @@ TEST(UniverseTraffic, TheFrameRateIsCountedOverASecond) {
   UniverseTraffic traffic;
   Instant now{};
   for (int frame = 0; frame <= 45; ++frame) {
-    traffic.take(kConsole, ArtDmx({0, 0, 0}, 0, {1, 2}), now, kAt);
+    traffic.take(kConsole, ArtDmx({0, 0, 0}, 0, {1, 2}), now);
     now += std::chrono::microseconds(1'000'000 / 44);
   }
   EXPECT_NEAR(traffic.streams().at(0).framesPerSecond, 44.0, 0.1);
@@ -101,13 +100,13 @@ TEST(UniverseTraffic, ShortDatagramsAreLeftOutAndTheRowsAreBounded) {
   UniverseTraffic traffic;
   std::vector<std::uint8_t> cut = ArtDmx({0, 0, 0}, 0, {1, 2, 3, 4});
   cut.pop_back();
-  traffic.take(kConsole, cut, Instant{}, kAt);
-  traffic.take(kConsole, std::vector<std::uint8_t>(10, 0), Instant{}, kAt);
+  traffic.take(kConsole, cut, Instant{});
+  traffic.take(kConsole, std::vector<std::uint8_t>(10, 0), Instant{});
   std::vector<std::uint8_t> tooLong = ArtDmx({0, 0, 0}, 0, std::vector<std::uint8_t>(513, 1));
-  traffic.take(kConsole, tooLong, Instant{}, kAt);
+  traffic.take(kConsole, tooLong, Instant{});
   EXPECT_TRUE(traffic.streams().empty());
   for (std::uint32_t host = 0; host < UniverseTraffic::kMostStreams + 10; ++host)
-    traffic.take(Ipv4::FromValue(0x0A000000 + host), ArtDmx({0, 0, 0}, 0, {1, 2}), Instant{}, kAt);
+    traffic.take(Ipv4::FromValue(0x0A000000 + host), ArtDmx({0, 0, 0}, 0, {1, 2}), Instant{});
   EXPECT_EQ(traffic.streams().size(), UniverseTraffic::kMostStreams);
 }
 
