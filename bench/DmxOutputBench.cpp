@@ -1,8 +1,7 @@
 // Cost of the DMX output on the GUI thread: one fader-console frame and one RGB test tick
 // (16 packets, handed to the system in one call), each built and sent through the real UDP
-// endpoint, so that the figures
-// include the system's sendto. A plain sendto of 530 bytes to the same place and a 512-byte
-// copy, measured in the same run, give the scale.
+// endpoint, so that the figures include the system's send. A plain sendto of 530 bytes to
+// the same place and a 512-byte copy, measured in the same run, give the scale.
 //
 // Run it in a private network namespace (scripts/in-private-netns.sh): port 6454 must be
 // free there, and no other traffic should share the loopback while it runs.
