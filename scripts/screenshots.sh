@@ -9,7 +9,7 @@ cmake --preset default >/dev/null
 cmake --build --preset default --target ui_tests app_tests app_lab_tests -j "$(nproc)"
 mkdir -p docs
 ARTNET_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=offscreen scripts/in-private-netns.sh \
-  build/default/tests/ui/ui_tests --gtest_filter='MainWindowTest.Screenshots:*Window*.Screenshot'
+  build/default/tests/ui/ui_tests --gtest_filter='MainWindowTest.Screenshots:*Window*.Screenshot:UniverseWindowTest.*'
 # Every window in English, on the built-in demo.
 ARTNET_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=offscreen scripts/in-private-netns.sh \
   build/default/tests/app/app_tests --gtest_filter='English.EveryWindowMessageAndCheckOfTheDemo:English.TheDoctorsFinding:English.TheBroadcastQuestionAndTheProfileMessages:English.TheProfileAndTheCloneOfTheDemo'

@@ -1484,5 +1484,57 @@ Send it to all of them?
         <source>控制器列表.csv</source>
         <translation>controller list.csv</translation>
     </message>
+    <message>
+        <source>全部DMX域</source>
+        <translation>All universes</translation>
+    </message>
+    <message>
+        <source>发送者</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>帧/秒</source>
+        <translation>Frames/s</translation>
+    </message>
+    <message>
+        <source>序号错误</source>
+        <translation>Sequence errors</translation>
+    </message>
+    <message>
+        <source>通道数</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>最后一帧</source>
+        <translation>Last frame</translation>
+    </message>
+    <message>
+        <source>合并</source>
+        <translation>Merging</translation>
+    </message>
+    <message>
+        <source>%1 秒前</source>
+        <translation>%1 s ago</translation>
+    </message>
+    <message>
+        <source>%1 个发送者合并</source>
+        <translation>%1 senders merging</translation>
+    </message>
+    <message>
+        <source>选中的DMX域的通道值（变化的通道高亮显示）</source>
+        <translation>Levels of the chosen universes (channels that change are highlighted)</translation>
+    </message>
+    <message>
+        <source>十进制</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>百分比</source>
+        <translation>Percent</translation>
+    </message>
+    <message>
+        <source>十六进制</source>
+        <translation>Hex</translation>
+    </message>
 </context>
 </TS>

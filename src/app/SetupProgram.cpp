@@ -53,6 +53,7 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
           },
           [this] { return fleet::UnreportedOf(session_.panel); }});
   cloneWindow_ = std::make_unique<ui::CloneWindow>(cloneProgress_);
+  universeWindow_ = std::make_unique<ui::UniverseWindow>(watch_);
   watch_.onCheckEnded = [this](bool answered) {
     // Not from inside the receive that ended the check: the next command runs as a
     // reaction of its own.
@@ -68,6 +69,11 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
       },
       [this] { showControllers(); },
       [this] {
+        universeWindow_->show();
+        universeWindow_->raise();
+        universeWindow_->activateWindow();
+      },
+      [this] {
         reactions_.run([this] {
           if (const watch::ControllerRow* moved = watch_.movedController())
             watch::TargetController(session_, *moved);
@@ -75,18 +81,22 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
         });
       });
   Form1_->addBelow(*recordStrip_);
-  for (QWidget* window :
-       std::initializer_list<QWidget*>{Form2_.get(), Form3_.get(), recordWindow_.get(),
-                                       controllerWindow_.get(), cloneWindow_.get()})
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           Form2_.get(), Form3_.get(), recordWindow_.get(), controllerWindow_.get(),
+           cloneWindow_.get(), universeWindow_.get()})
     ui::OpenBeside(*window, *Form1_);
   QObject::connect(&watchTimer_, &QTimer::timeout, Form1_.get(), [this] { watchTick(); });
   watchTimer_.start(kWatchPeriod);
 }
 
 std::vector<QWidget*> SetupProgram::windows() const {
-  return {
-      Form1_.get(),      Form2_.get(), Form3_.get(), recordWindow_.get(), controllerWindow_.get(),
-      cloneWindow_.get()};
+  return {Form1_.get(),
+          Form2_.get(),
+          Form3_.get(),
+          recordWindow_.get(),
+          controllerWindow_.get(),
+          cloneWindow_.get(),
+          universeWindow_.get()};
 }
 
 bool SetupProgram::chooseAdapter(const std::string& address) {

@@ -23,6 +23,7 @@
 #include "ui/RecordWindow.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/UniverseWindow.h"
 #include "watch/Discovery.h"
 #include "watch/MonotonicClock.h"
 #include "watch/SessionWatch.h"
@@ -99,6 +100,7 @@ class SetupProgram {
   std::unique_ptr<ui::RecordStrip> recordStrip_;
   fleet::CloneProgress cloneProgress_;
   std::unique_ptr<ui::CloneWindow> cloneWindow_;
+  std::unique_ptr<ui::UniverseWindow> universeWindow_;
   QTimer watchTimer_;
   // Shared, so that a run ended while one of its commands still waits in a message box
   // lives until that command returns.

@@ -13,18 +13,21 @@
 namespace ui {
 
 RecordStrip::RecordStrip(const watch::SessionWatch& watch, std::function<void()> openRecord,
-                         std::function<void()> openControllers, std::function<void()> targetMoved)
+                         std::function<void()> openControllers, std::function<void()> openUniverses,
+                         std::function<void()> targetMoved)
     : watch_(watch),
       latest_(new QLabel(this)),
       finding_(new QLabel(this)),
       open_(new QPushButton(Shown(watch::texts::kRecordButton), this)),
       openControllers_(new QPushButton(Shown(watch::texts::kListButton), this)),
+      openUniverses_(new QPushButton(Shown(watch::texts::kUniverseButton), this)),
       targetMoved_(new QPushButton(this)) {
   setObjectName(QStringLiteral("RecordStrip"));
   latest_->setObjectName(QStringLiteral("LatestRecordLine"));
   finding_->setObjectName(QStringLiteral("DoctorFinding"));
   open_->setObjectName(QStringLiteral("OpenRecord"));
   openControllers_->setObjectName(QStringLiteral("OpenControllers"));
+  openUniverses_->setObjectName(QStringLiteral("OpenUniverses"));
   targetMoved_->setObjectName(QStringLiteral("TargetMoved"));
   targetMoved_->hide();
   setFixedHeight(kHeight);
@@ -45,16 +48,19 @@ RecordStrip::RecordStrip(const watch::SessionWatch& watch, std::function<void()>
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(8, 0, 8, 2);
   layout->setVerticalSpacing(0);
-  layout->addWidget(rule, 0, 0, 1, 4);
+  layout->addWidget(rule, 0, 0, 1, 5);
   layout->addWidget(latest_, 1, 0);
   layout->addWidget(finding_, 2, 0);
   layout->addWidget(targetMoved_, 1, 1, 2, 1);
-  layout->addWidget(openControllers_, 1, 2, 2, 1);
-  layout->addWidget(open_, 1, 3, 2, 1);
+  layout->addWidget(openUniverses_, 1, 2, 2, 1);
+  layout->addWidget(openControllers_, 1, 3, 2, 1);
+  layout->addWidget(open_, 1, 4, 2, 1);
   layout->setColumnStretch(0, 1);
   QObject::connect(open_, &QPushButton::clicked, this, [open = std::move(openRecord)] { open(); });
   QObject::connect(openControllers_, &QPushButton::clicked, this,
                    [open = std::move(openControllers)] { open(); });
+  QObject::connect(openUniverses_, &QPushButton::clicked, this,
+                   [open = std::move(openUniverses)] { open(); });
   QObject::connect(targetMoved_, &QPushButton::clicked, this,
                    [target = std::move(targetMoved)] { target(); });
 }

@@ -11,7 +11,8 @@ class QPushButton;
 namespace ui {
 
 // The strip under the main window: the record's latest line, the network doctor's most
-// pressing finding, and the buttons that open the whole record and the controller list.
+// pressing finding, and the buttons that open the whole record, the controller list and the
+// view of every universe.
 // When a controller has answered at the new address the operator gave it, a button offers
 // to make that address the target.
 class RecordStrip final : public QWidget {
@@ -19,7 +20,8 @@ class RecordStrip final : public QWidget {
   static constexpr int kHeight = 46;
 
   RecordStrip(const watch::SessionWatch& watch, std::function<void()> openRecord,
-              std::function<void()> openControllers, std::function<void()> targetMoved);
+              std::function<void()> openControllers, std::function<void()> openUniverses,
+              std::function<void()> targetMoved);
 
   void render();
 
@@ -29,6 +31,7 @@ class RecordStrip final : public QWidget {
   QLabel* finding_;
   QPushButton* open_;
   QPushButton* openControllers_;
+  QPushButton* openUniverses_;
   QPushButton* targetMoved_;
   std::string offered_;
   std::size_t shownLines_ = 0;

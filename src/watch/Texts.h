@@ -194,6 +194,21 @@ inline constexpr text::Source kReceiveErrors = TRANSLATABLE("watch", "接收错�
 inline constexpr text::Source kDataSent = TRANSLATABLE("watch", "输出数据");
 inline constexpr text::Source kMerging = TRANSLATABLE("watch", "合并中");
 inline constexpr text::Source kShortCircuit = TRANSLATABLE("watch", "DMX短路");
+// The view of every universe on the wire.
+inline constexpr text::Source kUniverseWindowTitle = TRANSLATABLE("watch", "全部DMX域");
+inline constexpr text::Source kUniverseButton = TRANSLATABLE("watch", "全部DMX域");
+inline constexpr std::array<text::Source, 7> kUniverseColumns{
+    TRANSLATABLE("watch", "端口地址"), TRANSLATABLE("watch", "发送者"),
+    TRANSLATABLE("watch", "帧/秒"),    TRANSLATABLE("watch", "序号错误"),
+    TRANSLATABLE("watch", "通道数"),   TRANSLATABLE("watch", "最后一帧"),
+    TRANSLATABLE("watch", "合并")};
+inline constexpr text::Source kSecondsAgo = TRANSLATABLE("watch", "%1 秒前");
+inline constexpr text::Source kMergedSenders = TRANSLATABLE("watch", "%1 个发送者合并");
+inline constexpr text::Source kLevelsHeading =
+    TRANSLATABLE("watch", "选中的DMX域的通道值（变化的通道高亮显示）");
+inline constexpr std::array<text::Source, 3> kLevelFormats{TRANSLATABLE("watch", "十进制"),
+                                                           TRANSLATABLE("watch", "百分比"),
+                                                           TRANSLATABLE("watch", "十六进制")};
 // The list as a CSV file.
 inline constexpr text::Source kExportList = TRANSLATABLE("watch", "导出CSV");
 inline constexpr text::Source kDefaultListFile = TRANSLATABLE("watch", "控制器列表.csv");

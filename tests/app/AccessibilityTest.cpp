@@ -64,7 +64,7 @@ TEST_P(Accessibility, EveryEditOfEveryWindowHasAName) {
   }
   windows.sort();
   EXPECT_EQ(windows, QStringList({"CloneWindow", "ControllerWindow", "RecordWindow", "TForm1",
-                                  "TForm2", "TForm3"}));
+                                  "TForm2", "TForm3", "UniverseWindow"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Accessibility,
@@ -96,7 +96,9 @@ TEST(Keyboard, TabReachesEveryControlOfEveryWindow) {
   technician.click("DispIN");
   technician.click("OpenRecord");
   technician.click("OpenControllers");
-  for (const char* name : {"TForm1", "TForm2", "TForm3", "RecordWindow", "ControllerWindow"}) {
+  technician.click("OpenUniverses");
+  for (const char* name :
+       {"TForm1", "TForm2", "TForm3", "RecordWindow", "ControllerWindow", "UniverseWindow"}) {
     SCOPED_TRACE(name);
     QWidget* window = Window(name);
     ASSERT_NE(window, nullptr);

@@ -217,6 +217,7 @@ TEST(Demo, EveryWindowOnTheScreenItIsGiven) {
   windows.open("TForm2", [&] { technician.click("DispIN"); });
   windows.open("RecordWindow", [&] { technician.click("OpenRecord"); });
   windows.open("TForm3", [&] { technician.click("SpeedBut_Scr"); });
+  windows.open("UniverseWindow", [&] { technician.click("OpenUniverses"); });
 
   auto* list = dynamic_cast<ui::ControllerWindow*>(Window("ControllerWindow"));
   ASSERT_NE(list, nullptr);

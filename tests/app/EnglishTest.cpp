@@ -78,6 +78,7 @@ TEST(English, EveryWindowMessageAndCheckOfTheDemo) {
 
   technician.click("OpenRecord");
   technician.click("OpenControllers");
+  technician.click("OpenUniverses");
   ExpectEnglishAndWhole("TForm1", "main-window-english.png");
   // The advanced DMX timing, shown in place of part of the window.
   technician.click("SetBreakFromButton");
@@ -87,6 +88,7 @@ TEST(English, EveryWindowMessageAndCheckOfTheDemo) {
   ExpectEnglishAndWhole("TForm3", "console-window-english.png");
   ExpectEnglishAndWhole("RecordWindow", "record-window-english.png");
   ExpectEnglishAndWhole("ControllerWindow", "controller-list-english.png");
+  ExpectEnglishAndWhole("UniverseWindow", "universe-window-english.png");
   EXPECT_GE(technician.messages.size(), 2u);
   ExpectEnglish(technician.messages);
   ExpectEnglish(technician.captions);

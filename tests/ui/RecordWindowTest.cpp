@@ -182,8 +182,9 @@ TEST_F(RecordWindowTest, AnErrorWhileSavingIsShownNotThrown) {
 TEST_F(RecordWindowTest, TheStripShowsTheLatestLineAndTheFirstFinding) {
   int opened = 0;
   int listed = 0;
+  int viewed = 0;
   ui::RecordStrip strip(
-      watch, [&] { ++opened; }, [&] { ++listed; }, [] {});
+      watch, [&] { ++opened; }, [&] { ++listed; }, [&] { ++viewed; }, [] {});
   strip.render();
   EXPECT_EQ(Find<QLabel>(strip, "LatestRecordLine")->text(),
             QString::fromUtf8("14:30:45  命令  更改SPI端口排序 → 192.168.1.100 (控制器 SN:12345 "
@@ -215,6 +216,8 @@ TEST_F(RecordWindowTest, TheStripShowsTheLatestLineAndTheFirstFinding) {
   EXPECT_EQ(opened, 1);
   Find<QPushButton>(strip, "OpenControllers")->click();
   EXPECT_EQ(listed, 1);
+  Find<QPushButton>(strip, "OpenUniverses")->click();
+  EXPECT_EQ(viewed, 1);
 }
 
 // Once the controller the window works on answers at the new address the operator gave it,
@@ -222,7 +225,7 @@ TEST_F(RecordWindowTest, TheStripShowsTheLatestLineAndTheFirstFinding) {
 TEST_F(RecordWindowTest, TheStripOffersTheNewAddressOfAMovedControllerAsTheTarget) {
   int offersTaken = 0;
   ui::RecordStrip strip(
-      watch, [] {}, [] {}, [&] { ++offersTaken; });
+      watch, [] {}, [] {}, [] {}, [&] { ++offersTaken; });
   strip.render();
   auto* offer = Find<QPushButton>(strip, "TargetMoved");
   EXPECT_TRUE(offer->isHidden());
@@ -261,7 +264,7 @@ TEST_F(RecordWindowTest, TheMainWindowGrowsByTheStripAndNothingMoves) {
     places.push_back(child->geometry());
 
   ui::RecordStrip strip(
-      watch, [] {}, [] {}, [] {});
+      watch, [] {}, [] {}, [] {}, [] {});
   mainWindow.addBelow(strip);
   EXPECT_EQ(mainWindow.size(), QSize(before.width(), before.height() + ui::RecordStrip::kHeight));
   EXPECT_EQ(strip.geometry(), QRect(0, before.height(), before.width(), ui::RecordStrip::kHeight));
