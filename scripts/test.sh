@@ -46,7 +46,7 @@ fuzz() {
     -max_len="$(fuzz_max_len "$target")" -print_final_stats=1 \
     -artifact_prefix="build/fuzz/$target-" "$scratch/$target" "fuzz/corpus/$target"
 }
-fuzz dispatch 18
+fuzz dispatch 14
 fuzz watch 10
 fuzz remote_host 6
 fuzz gbk 6

@@ -149,10 +149,12 @@ TEST_F(ShowNetwork, AnotherNodesBroadcastRepliesLeaveTheControllerIdentified) {
   Start({"--at", "192.168.1.100", "--mode", "server", "--other", "192.168.1.60", "--artnet3",
          "--reply-every", "1000"});
   ChooseAdapterAndFind("192.168.1.88");
+  // The link is taken as lost after ten silent ticks of Timer1 (2 s): half a minute holds
+  // many such spans.
 #if defined(__SANITIZE_ADDRESS__)
   constexpr int kWatchedMs = 15000;
 #else
-  constexpr int kWatchedMs = 60000;
+  constexpr int kWatchedMs = 30000;
 #endif
   bool lost = false;
   const Repeatedly watchIdentity([&] {
