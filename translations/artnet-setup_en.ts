@@ -584,6 +584,10 @@
         <source>关闭</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>正在把设置载入控制器，请等它结束后再设置节点</source>
+        <translation>Settings are being loaded into a controller: set up the node once that has ended</translation>
+    </message>
 </context>
 <context>
     <name>session</name>
@@ -1535,6 +1539,146 @@ Send it to all of them?
     <message>
         <source>十六进制</source>
         <translation>Hex</translation>
+    </message>
+    <message>
+        <source>设置节点(ArtAddress)</source>
+        <translation>Set up node (ArtAddress)</translation>
+    </message>
+    <message>
+        <source>设置节点IP(ArtIpProg)</source>
+        <translation>Set node IP (ArtIpProg)</translation>
+    </message>
+    <message>
+        <source>指示灯</source>
+        <translation>Indicators</translation>
+    </message>
+    <message>
+        <source>定位(闪烁)</source>
+        <translation>locate (flashing)</translation>
+    </message>
+    <message>
+        <source>熄灭</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>这是本厂的控制器，请在主窗口中设置</source>
+        <translation>This is one of our controllers: set it up in the main window</translation>
+    </message>
+    <message>
+        <source>节点名称不能为空</source>
+        <translation>A node name cannot be empty</translation>
+    </message>
+    <message>
+        <source>其他厂家节点的名称只能用英文字母、数字和符号(ASCII)</source>
+        <translation>Names of other makers&apos; nodes can only use English letters, digits and symbols (ASCII)</translation>
+    </message>
+    <message>
+        <source>短名称最多17个字符</source>
+        <translation>A short name has at most 17 characters</translation>
+    </message>
+    <message>
+        <source>长名称最多63个字符</source>
+        <translation>A long name has at most 63 characters</translation>
+    </message>
+    <message>
+        <source>Net应为0到127</source>
+        <translation>Net must be 0 to 127</translation>
+    </message>
+    <message>
+        <source>此节点不支持15位端口地址，它的Net只能为0</source>
+        <translation>This node has no 15-bit Port-Addresses: its Net can only be 0</translation>
+    </message>
+    <message>
+        <source>Sub-Net应为0到15</source>
+        <translation>Sub-Net must be 0 to 15</translation>
+    </message>
+    <message>
+        <source>端口的Universe应为0到15</source>
+        <translation>A port&apos;s universe must be 0 to 15</translation>
+    </message>
+    <message>
+        <source>此节点没有表明可以从网络设置IP地址(ArtIpProg)</source>
+        <translation>This node does not say it can take an IP address from the network (ArtIpProg)</translation>
+    </message>
+    <message>
+        <source>IP地址或子网掩码无效，或该地址不能用于主机</source>
+        <translation>The IP address or subnet mask is not valid, or the address cannot be a host&apos;s</translation>
+    </message>
+    <message>
+        <source>没有要更改的设置</source>
+        <translation>Nothing to change</translation>
+    </message>
+    <message>
+        <source>节点的ArtIpProgReply确认已生效</source>
+        <translation>the node&apos;s ArtIpProgReply confirms it took effect</translation>
+    </message>
+    <message>
+        <source>节点的ArtIpProgReply表明未生效，</source>
+        <translation>the node&apos;s ArtIpProgReply shows it did not take effect: </translation>
+    </message>
+    <message>
+        <source>节点未回复ArtIpProgReply</source>
+        <translation>the node sent no ArtIpProgReply</translation>
+    </message>
+    <message>
+        <source>设置节点…</source>
+        <translation>Set up node…</translation>
+    </message>
+    <message>
+        <source>设置节点 %1</source>
+        <translation>Set up node %1</translation>
+    </message>
+    <message>
+        <source>请先在列表中选一个其他厂家的节点</source>
+        <translation>Choose another maker&apos;s node in the list first</translation>
+    </message>
+    <message>
+        <source>端口%1 Universe</source>
+        <translation>Port %1 universe</translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>输出</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>定位：让节点的指示灯闪烁</source>
+        <translation>Locate: flash the node&apos;s indicators</translation>
+    </message>
+    <message>
+        <source>设置IP地址(ArtIpProg)</source>
+        <translation>Set IP address (ArtIpProg)</translation>
+    </message>
+    <message>
+        <source>此节点不支持15位端口地址，Net固定为0</source>
+        <translation>This node has no 15-bit Port-Addresses: its Net stays 0</translation>
+    </message>
+    <message>
+        <source>此节点没有表明可以从网络设置IP地址</source>
+        <translation>This node does not say it can take an IP address from the network</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>每项设置只发给此节点的地址；节点再次回复后，本软件核对每项是否生效，结果见记录。</source>
+        <translation>Each setting goes to this node&apos;s address alone; once the node answers again, this program checks that each took effect, and the record says so.</translation>
     </message>
 </context>
 </TS>

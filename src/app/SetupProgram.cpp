@@ -51,7 +51,11 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
           [this](const fleet::Profile& profile, const watch::ControllerRow& row) {
             clone(profile, row);
           },
-          [this] { return fleet::UnreportedOf(session_.panel); }});
+          [this] { return fleet::UnreportedOf(session_.panel); },
+          [this](const watch::ControllerRow& row, const watch::NodeSettings& wanted) {
+            return setUpNode(row, wanted);
+          },
+          [this] { showUniverses(); }});
   cloneWindow_ = std::make_unique<ui::CloneWindow>(cloneProgress_);
   universeWindow_ = std::make_unique<ui::UniverseWindow>(watch_);
   watch_.onCheckEnded = [this](bool answered) {
@@ -67,12 +71,7 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
         recordWindow_->raise();
         recordWindow_->activateWindow();
       },
-      [this] { showControllers(); },
-      [this] {
-        universeWindow_->show();
-        universeWindow_->raise();
-        universeWindow_->activateWindow();
-      },
+      [this] { showControllers(); }, [this] { showUniverses(); },
       [this] {
         reactions_.run([this] {
           if (const watch::ControllerRow* moved = watch_.movedController())
@@ -211,6 +210,30 @@ void SetupProgram::cloneOn(bool answered) {
     recordCloneLine();
   });
   cloning_.reset();
+}
+
+void SetupProgram::showUniverses() {
+  universeWindow_->show();
+  universeWindow_->raise();
+  universeWindow_->activateWindow();
+}
+
+std::optional<text::Phrase> SetupProgram::setUpNode(const watch::ControllerRow& row,
+                                                    const watch::NodeSettings& wanted) {
+  // A check that ends while a clone runs would send the clone's next command early.
+  if (cloning_) return text::Phrase(fleet::texts::kCloneRunning);
+  auto commands = watch::NodeCommandsFor(row, wanted);
+  if (auto* refused = std::get_if<text::Phrase>(&commands)) return *refused;
+  reactions_.run([&] {
+    for (const session::Command& command : std::get<std::vector<session::Command>>(commands)) {
+      if (command.kind == session::CommandKind::NodeAddress) {
+        session_.AddressNode(command);
+      } else {
+        session_.ProgramNodeIp(command);
+      }
+    }
+  });
+  return std::nullopt;
 }
 
 void SetupProgram::showControllers() {

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,11 @@ class SetupProgram {
                           std::span<const std::uint8_t> bytes);
   void render();
   void showControllers();
+  void showUniverses();
+  // Sends another maker's node, the one of `row`, the commands that make it `wanted`; the
+  // text says why nothing went.
+  std::optional<text::Phrase> setUpNode(const watch::ControllerRow& row,
+                                        const watch::NodeSettings& wanted);
   // Loads `profile` onto the controller of `row`: makes it the target and sends the first
   // command; each later one goes when the check of the one before has ended.
   void clone(const fleet::Profile& profile, const watch::ControllerRow& row);

@@ -76,6 +76,15 @@ constexpr Ipv4 DirectedBroadcast(Ipv4 address, Ipv4 mask) {
   return address | ~mask;
 }
 
+// An address a host can have on the network `mask` describes: not zero, loopback or
+// multicast, nor the network's own address or its broadcast (a /31 or /32 has neither).
+constexpr bool IsHostAddress(Ipv4 ip, Ipv4 mask) {
+  const std::uint32_t hostBits = ~mask.value();
+  const std::uint32_t host = ip.value() & hostBits;
+  if (!mask.isMask() || ip.isZero() || ip[0] == 127 || ip[0] >= 224) return false;
+  return hostBits <= 1 || (host != 0 && host != hostBits);
+}
+
 // The mask a network of that address has when nobody says otherwise: 255.0.0.0 below
 // 128.x (so 2.x and 10.x, the Art-Net networks), 255.255.0.0 up to 191.x, else
 // 255.255.255.0.

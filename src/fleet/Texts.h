@@ -109,6 +109,8 @@ inline constexpr text::Source kCloning =
 inline constexpr text::Source kCloneWindowTitle = TRANSLATABLE("fleet", "载入设置进度");
 inline constexpr text::Source kCloneStep = TRANSLATABLE("fleet", "第 %1/%2 条命令“%3”：%4");
 inline constexpr text::Source kCloneDone = TRANSLATABLE("fleet", "设置已全部载入控制器 %1");
+inline constexpr text::Source kCloneRunning =
+    TRANSLATABLE("fleet", "正在把设置载入控制器，请等它结束后再设置节点");
 inline constexpr text::Source kCloseWindow = TRANSLATABLE("fleet", "关闭");
 // The check before it saw no reply: the controller was silent, or never asked while DMX
 // kept the program from polling.

@@ -119,15 +119,20 @@ void MainSession::SendTo(const std::string& destination, std::span<const std::ui
 bool MainSession::SendCommand(Command command, const std::string& destination,
                               std::span<const std::uint8_t> bytes) {
   command.destination = destination;
+  if (!SendAnnounced(command, bytes)) return false;
+  state.linkState = LinkState::CommandSent;
+  return true;
+}
+
+bool MainSession::SendAnnounced(const Command& command, std::span<const std::uint8_t> bytes) {
   if (!listener_.aboutToSend(command)) return false;
   try {
-    SendTo(destination, bytes, Traffic::Command);
+    SendTo(command.destination, bytes, Traffic::Command);
   } catch (const std::exception& error) {
     listener_.notSent(command, text::PhraseOf(error));
     throw;
   }
   listener_.sent(command);
-  state.linkState = LinkState::CommandSent;
   return true;
 }
 

@@ -134,6 +134,14 @@ class MainSession {
   void Hip_2Change();
   void Hip_3Change();
 
+  // Another maker's node, by the standard packets, to its own address: ArtAddress renames
+  // it, sets its Port-Addresses and its indicators; ArtIpProg gives it an address and mask.
+  // `command` holds the destination and the values (the watch builds it from the node's
+  // reply). Announced as the maker's commands are; the link state and the images of the
+  // maker's commands are left as they are, since the window's controller was not addressed.
+  void AddressNode(Command command);
+  void ProgramNodeIp(Command command);
+
  private:
   void BindChangeHandlers();
   void FillLists();
@@ -157,6 +165,8 @@ class MainSession {
   // out. False when the command was declined: nothing was sent, and the handler stops.
   bool SendCommand(Command command, const std::string& destination,
                    std::span<const std::uint8_t> bytes);
+  // Announce and send, nothing more.
+  bool SendAnnounced(const Command& command, std::span<const std::uint8_t> bytes);
   bool ManualTarget() const { return panel.handIP_CheckBox.checked; }
 
   DatagramPort& NMUDP1;

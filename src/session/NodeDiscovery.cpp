@@ -71,6 +71,9 @@ void MainSession::DispatchDatagram(int NumberBytes, const std::string& FromIP, i
     case artnet::OpIpProg:
       TakeDhcpStatusReply(FromIP, datagram);
       return;
+    case artnet::OpIpProgReply:
+      listener_.ipProgReplyTakenIn(FromIP, datagram);
+      return;
     default:
       return;
   }

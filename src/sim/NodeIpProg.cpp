@@ -12,14 +12,6 @@ artnet::Ipv4 IpAt(const P& packet, artnet::Field field) {
   return artnet::Ipv4::FromBytes(packet.view(field).first<4>());
 }
 
-// An address a host can have on the network the mask describes.
-bool HostAddress(const artnet::Ipv4& ip, const artnet::Ipv4& mask) {
-  const std::uint32_t hostBits = ~mask.value();
-  const std::uint32_t host = ip.value() & hostBits;
-  if (!mask.isMask() || ip.isZero() || ip[0] == 127 || ip[0] >= 224) return false;
-  return hostBits <= 1 || (host != 0 && host != hostBits);
-}
-
 // Takes the Command bits. The node keeps its address and mask when they would leave it
 // with none it can use.
 void Program(std::uint8_t bits, const P& packet, const NodeOptions& options, NodeState& state) {
@@ -46,7 +38,7 @@ void Program(std::uint8_t bits, const P& packet, const NodeOptions& options, Nod
   }
   if ((bits & command::kGateway) != 0) next.gateway = IpAt(packet, P::ProgDg);
   // The port stays 6454 whatever is asked: nothing else would ever reach the node.
-  if (HostAddress(next.ip, next.mask)) state = next;
+  if (artnet::IsHostAddress(next.ip, next.mask)) state = next;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/ControllerTableModel.h"
 #include "ui/ExceptionText.h"
 #include "ui/FileFailureText.h"
+#include "ui/NodeSettingsDialog.h"
 #include "ui/ProgramSettings.h"
 #include "ui/Translation.h"
 #include "ui/Utf8Text.h"
@@ -84,6 +85,9 @@ ControllerWindow::Dialogs StandardDialogs() {
                 Shown(watch::texts::kCsvFiles));
             RememberFolderOf(exports, path);
             return path;
+          },
+          [](QWidget& parent, const watch::ControllerRow& row) {
+            return NodeSettingsDialog::Ask(parent, row);
           }};
 }
 
@@ -100,7 +104,9 @@ ControllerWindow::ControllerWindow(watch::SessionWatch& watch, Actions actions)
       save_(new QPushButton(Shown(fleet::texts::kSaveProfile), this)),
       withAddress_(new QCheckBox(Shown(fleet::texts::kWithAddress), this)),
       load_(new QPushButton(Shown(fleet::texts::kLoadProfile), this)),
-      export_(new QPushButton(Shown(watch::texts::kExportList), this)) {
+      export_(new QPushButton(Shown(watch::texts::kExportList), this)),
+      setUpNode_(new QPushButton(Shown(watch::texts::kSetUpNode), this)),
+      universes_(new QPushButton(Shown(watch::texts::kUniverseButton), this)) {
   dialogs_ = StandardDialogs();
   setObjectName(QStringLiteral("ControllerWindow"));
   setWindowTitle(Shown(watch::texts::kListTitle));
@@ -126,11 +132,15 @@ ControllerWindow::ControllerWindow(watch::SessionWatch& watch, Actions actions)
   withAddress_->setObjectName(QStringLiteral("WithAddress"));
   load_->setObjectName(QStringLiteral("LoadProfile"));
   export_->setObjectName(QStringLiteral("ExportList"));
+  setUpNode_->setObjectName(QStringLiteral("SetUpNode"));
+  universes_->setObjectName(QStringLiteral("ListOpenUniverses"));
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(refresh_);
   buttons->addWidget(target_);
   buttons->addWidget(export_);
+  buttons->addWidget(setUpNode_);
+  buttons->addWidget(universes_);
   buttons->addStretch(1);
   buttons->addWidget(save_);
   buttons->addWidget(withAddress_);
@@ -145,6 +155,10 @@ ControllerWindow::ControllerWindow(watch::SessionWatch& watch, Actions actions)
   QObject::connect(save_, &QPushButton::clicked, this, [this] { saveProfile(); });
   QObject::connect(load_, &QPushButton::clicked, this, [this] { loadProfile(); });
   QObject::connect(export_, &QPushButton::clicked, this, [this] { exportList(); });
+  QObject::connect(setUpNode_, &QPushButton::clicked, this, [this] { setUpNode(); });
+  QObject::connect(universes_, &QPushButton::clicked, this, [this] {
+    if (actions_.openUniverses) actions_.openUniverses();
+  });
 }
 
 ControllerWindow::~ControllerWindow() = default;
@@ -240,6 +254,20 @@ void ControllerWindow::exportList() {
   } catch (...) {
     dialogs_.tell(*this, NotExported(path, ExceptionText(std::current_exception())));
   }
+}
+
+void ControllerWindow::setUpNode() {
+  const watch::ControllerRow* chosenRow = chosen();
+  if (chosenRow == nullptr || !watch::IsOtherMakersNode(*chosenRow)) {
+    dialogs_.tell(*this, Shown(watch::texts::kChooseNodeFirst));
+    return;
+  }
+  // Taken before the dialog: replies that come in meanwhile may move the rows.
+  const watch::ControllerRow row = *chosenRow;
+  const std::optional<watch::NodeSettings> wanted = dialogs_.askNodeSettings(*this, row);
+  if (!wanted || !actions_.setUpNode) return;
+  if (const std::optional<text::Phrase> refused = actions_.setUpNode(row, *wanted))
+    dialogs_.tell(*this, Shown(*refused));
 }
 
 void ControllerWindow::offerClone(const fleet::Profile& profile, const watch::ControllerRow& row) {

@@ -2,8 +2,10 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "fleet/Profile.h"
+#include "watch/NodeSettings.h"
 #include "watch/SessionWatch.h"
 
 class QCheckBox;
@@ -22,7 +24,9 @@ class ControllerTableModel;
 // main window holds them); "载入设置" reads one, shows what would change on the chosen
 // controller, which becomes the manual target, and, once the operator agrees, clones it
 // there. Every Art-Net node that answers has its row, the maker's controllers and other
-// makers' nodes alike; "导出CSV" writes the list as it shows it. Closing only hides it.
+// makers' nodes alike; "导出CSV" writes the list as it shows it. "设置节点…" names and
+// addresses the chosen row's node when it is another maker's; "全部DMX域" opens the view of
+// every universe on the wire. Closing only hides it.
 class ControllerWindow final : public QWidget {
  public:
   struct Actions {
@@ -31,6 +35,11 @@ class ControllerWindow final : public QWidget {
     std::function<void(const fleet::Profile&, const watch::ControllerRow&)> clone;
     // The settings no reply shows, as the main window holds them, saved with the rest.
     std::function<fleet::UnreportedSettings()> unreported;
+    // Sends another maker's node what `wanted` changes; the text says why not, when not.
+    std::function<std::optional<text::Phrase>(const watch::ControllerRow&,
+                                              const watch::NodeSettings& wanted)>
+        setUpNode{};
+    std::function<void()> openUniverses{};
   };
   // The dialogs the profile buttons open; tests put their own answers in.
   struct Dialogs {
@@ -40,6 +49,10 @@ class ControllerWindow final : public QWidget {
     std::function<void(QWidget& parent, const QString& message)> tell;
     // Where "导出CSV" writes the list; an empty answer writes nothing.
     std::function<QString(QWidget& parent)> askExportPath{};
+    // What "设置节点…" sends the node of `row`; nothing when the operator cancels.
+    std::function<std::optional<watch::NodeSettings>(QWidget& parent,
+                                                     const watch::ControllerRow& row)>
+        askNodeSettings{};
   };
 
   ControllerWindow(watch::SessionWatch& watch, Actions actions);
@@ -57,6 +70,7 @@ class ControllerWindow final : public QWidget {
   void saveProfile();
   void loadProfile();
   void exportList();
+  void setUpNode();
   // Shows what loading `profile` would change on `row`'s controller and, once the
   // operator agrees, clones it there.
   void offerClone(const fleet::Profile& profile, const watch::ControllerRow& row);
@@ -73,6 +87,8 @@ class ControllerWindow final : public QWidget {
   QCheckBox* withAddress_;
   QPushButton* load_;
   QPushButton* export_;
+  QPushButton* setUpNode_;
+  QPushButton* universes_;
 };
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "artnet/ArtAddressPacket.h"
 #include "session/ListContents.h"
 #include "text/ControlEscapes.h"
 #include "watch/Texts.h"
@@ -52,6 +53,21 @@ std::string Ports(const std::array<int, 4>& positions) {
   return text;
 }
 
+// An ArtAddress byte: its value when it programs one, "-" when it leaves the setting.
+std::string Programmed(int byte) {
+  if ((byte & artnet::ArtAddressPacket::kProgram) == 0) return "-";
+  return std::to_string(byte & 0x7F);
+}
+
+std::string ProgrammedPorts(const std::array<int, 4>& bytes) {
+  std::string text;
+  for (const int byte : bytes) {
+    if (!text.empty()) text += '/';
+    text += Programmed(byte);
+  }
+  return text;
+}
+
 text::Phrase OnOff(bool on) {
   return on ? texts::kOn : texts::kOff;
 }
@@ -92,8 +108,21 @@ text::Phrase CommandValues(const Command& command) {
       values.add(texts::kWeb, OnOff(command.web));
       break;
     case CommandKind::IpProgram:
+    case CommandKind::NodeIpProgram:
       values.add(texts::kIpAddress, command.ip.text());
       values.add(texts::kMask, command.mask.text());
+      break;
+    case CommandKind::NodeAddress:
+      if (!command.shortName.empty()) values.add(texts::kShortName, Name(command.shortName));
+      if (!command.longName.empty()) values.add(texts::kLongName, Name(command.longName));
+      values.add(texts::kNet, Programmed(command.net));
+      values.add(texts::kSubNet, Programmed(command.subNet));
+      values.add(texts::kInPort, ProgrammedPorts(command.inPorts));
+      values.add(texts::kOutPort, ProgrammedPorts(command.outPorts));
+      if (command.addressCommand == artnet::address_command::kLedLocate)
+        values.add(texts::kIndicators, text::Phrase(texts::kIndicatorsLocate));
+      if (command.addressCommand == artnet::address_command::kLedNormal)
+        values.add(texts::kIndicators, text::Phrase(texts::kIndicatorsNormal));
       break;
     case CommandKind::DhcpQuery:
     case CommandKind::FactoryReset:

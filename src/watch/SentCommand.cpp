@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "artnet/ArtAddressPacket.h"
+#include "artnet/ArtPollReplyPacket.h"
 #include "artnet/PollReplyBuffer.h"
 #include "text/ControlEscapes.h"
 #include "watch/Texts.h"
@@ -77,12 +79,69 @@ SentCommand WorkMode(const Command& sent) {
   return command;
 }
 
+// ArtAddress: each setting it programs, as the node's next reply must show it. A name or
+// address it leaves as it is is not checked.
+SentCommand NodeAddress(const Command& sent) {
+  using artnet::ArtAddressPacket;
+  SentCommand command{texts::kNodeAddress, true, {}, {}};
+  const auto name = [&](text::Source label, const std::string& value, Field field) {
+    if (!value.empty())
+      command.checks.push_back({label, field, PaddedName(value, field), 0xFF, Shown::Name});
+  };
+  name(texts::kShortName, sent.shortName, PollReplyBuffer::ShortName);
+  name(texts::kLongName, sent.longName, PollReplyBuffer::LongName);
+  const auto address = [&](text::Phrase label, int byte, Field field, std::uint8_t bits) {
+    if ((byte & ArtAddressPacket::kProgram) == 0) return;
+    command.checks.push_back({std::move(label), field, Byte(byte & bits), bits, Shown::Number});
+  };
+  address(texts::kNet, sent.net, PollReplyBuffer::NetSwitch, 0x7F);
+  address(texts::kSubNet, sent.subNet, PollReplyBuffer::SubSwitch, 0x0F);
+  for (std::size_t port = 0; port < 4; ++port) {
+    const std::string number = std::to_string(port + 1);
+    address(text::Phrase(texts::kInPort) + number, sent.inPorts[port],
+            Field{PollReplyBuffer::SwIn.offset + port, 1}, 0x0F);
+    address(text::Phrase(texts::kOutPort) + number, sent.outPorts[port],
+            Field{PollReplyBuffer::SwOut.offset + port, 1}, 0x0F);
+  }
+  const auto indicators = [&](std::uint8_t state) {
+    command.checks.push_back({texts::kIndicators, PollReplyBuffer::Status1, Byte(state),
+                              artnet::status1::kIndicatorBits, Shown::Indicators});
+  };
+  if (sent.addressCommand == artnet::address_command::kLedLocate)
+    indicators(artnet::status1::kIndicatorsLocate);
+  if (sent.addressCommand == artnet::address_command::kLedNormal)
+    indicators(artnet::status1::kIndicatorsNormal);
+  return command;
+}
+
+// ArtIpProg: the node answers at its new address. Its mask is in the ArtIpProgReply alone.
+SentCommand NodeIpProgram(const Command& sent) {
+  SentCommand command{texts::kNodeIpProgram, true, {}, {}};
+  command.checks.push_back({texts::kIpAddress, PollReplyBuffer::IP,
+                            std::vector<std::uint8_t>(sent.ip.begin(), sent.ip.end()), 0xFF,
+                            Shown::Address});
+  return command;
+}
+
 SentCommand IpProgram(const Command& sent) {
   SentCommand command{texts::kIpProgram, true, {}, {texts::kMask}};
   command.checks.push_back({texts::kIpAddress, PollReplyBuffer::IP,
                             std::vector<std::uint8_t>(sent.ip.begin(), sent.ip.end()), 0xFF,
                             Shown::Address});
   return command;
+}
+
+text::Phrase Indicators(std::uint8_t status1) {
+  switch (status1 & artnet::status1::kIndicatorBits) {
+    case artnet::status1::kIndicatorsLocate:
+      return texts::kIndicatorsLocate;
+    case artnet::status1::kIndicatorsMute:
+      return texts::kIndicatorsMute;
+    case artnet::status1::kIndicatorsNormal:
+      return texts::kIndicatorsNormal;
+    default:
+      return texts::kIndicatorsUnknown;
+  }
 }
 
 }  // namespace
@@ -105,6 +164,10 @@ SentCommand ChecksOf(const session::Command& command) {
       return IpProgram(command);
     case CommandKind::FactoryReset:
       return SentCommand{texts::kFactoryReset, true, {}, {texts::kFactoryAddress}};
+    case CommandKind::NodeAddress:
+      return NodeAddress(command);
+    case CommandKind::NodeIpProgram:
+      return NodeIpProgram(command);
   }
   return SentCommand{texts::kNodeConfig, false, {}, {}};
 }
@@ -118,22 +181,38 @@ std::vector<std::uint8_t> FoundValue(const ReplyCheck& check, std::span<const st
   return value;
 }
 
-std::string ShownValue(const ReplyCheck& check, std::span<const std::uint8_t> value) {
+text::Phrase Differences(const std::vector<ReplyCheck>& checks,
+                         std::span<const std::uint8_t> reply) {
+  text::Phrase differences;
+  for (const ReplyCheck& check : checks) {
+    if (!check.verifiable()) continue;
+    const std::vector<std::uint8_t> found = FoundValue(check, reply);
+    if (found == check.expected) continue;
+    if (!differences.empty()) differences += texts::kSeparator;
+    differences += check.label + texts::kExpected + ShownValue(check, check.expected) +
+                   texts::kFound + ShownValue(check, found);
+  }
+  return differences;
+}
+
+text::Phrase ShownValue(const ReplyCheck& check, std::span<const std::uint8_t> value) {
   switch (check.shown) {
     case Shown::Name:
-      return "“" + text::ShownName(value) + "”";
+      return text::Phrase::Verbatim("“" + text::ShownName(value) + "”");
     case Shown::Address: {
       std::string text;
       for (std::size_t i = 0; i < value.size(); ++i) {
         if (i > 0) text += '.';
         text += std::to_string(value[i]);
       }
-      return text;
+      return text::Phrase::Verbatim(text);
     }
+    case Shown::Indicators:
+      return Indicators(value.empty() ? 0 : value.front());
     case Shown::Number:
       break;
   }
-  return value.empty() ? std::string() : std::to_string(value.front());
+  return text::Phrase::Verbatim(value.empty() ? std::string() : std::to_string(value.front()));
 }
 
 }  // namespace watch

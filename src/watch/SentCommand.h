@@ -14,7 +14,7 @@
 namespace watch {
 
 // How a setting is shown in the record.
-enum class Shown { Name, Number, Address };
+enum class Shown { Name, Number, Address, Indicators };
 
 // A setting a command sent that the controller's ArtPollReply carries: where the reply
 // holds it, the bits that count, and the value the command asked for; no value when the
@@ -30,7 +30,7 @@ struct ReplyCheck {
   bool verifiable() const { return !expected.empty(); }
 };
 
-// One of the maker's commands as the watch checks it: what the reply that follows must show.
+// A command as the watch checks it: what the reply that follows must show.
 struct SentCommand {
   text::Source name;
   // The controller restarts after it, and the command can be checked once it answers again.
@@ -45,7 +45,13 @@ SentCommand ChecksOf(const session::Command& command);
 
 // The value of `check`'s field in `reply` (zero bytes where the reply is short), masked.
 std::vector<std::uint8_t> FoundValue(const ReplyCheck& check, std::span<const std::uint8_t> reply);
-// A value as the record shows it: a name in quotes, a number, a dotted address.
-std::string ShownValue(const ReplyCheck& check, std::span<const std::uint8_t> value);
+// "短名称 应为“A”，实为“B”；Net 应为1，实为0": each verifiable check whose value in
+// `reply` is not the one expected; empty when all are.
+text::Phrase Differences(const std::vector<ReplyCheck>& checks,
+                         std::span<const std::uint8_t> reply);
+
+// A value as the record shows it: a name in quotes, a number, a dotted address, the state
+// of the indicators.
+text::Phrase ShownValue(const ReplyCheck& check, std::span<const std::uint8_t> value);
 
 }  // namespace watch

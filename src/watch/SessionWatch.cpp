@@ -16,10 +16,16 @@ std::string Who(const ControllerIdentity& identity) {
   return identity.shown() + " (" + identity.address + ")";
 }
 
-// The controller a command or a read went to, as the record names it.
-text::Phrase Named(const std::optional<ControllerIdentity>& controller) {
+bool NodeCommand(const session::Command& command) {
+  return command.kind == session::CommandKind::NodeAddress ||
+         command.kind == session::CommandKind::NodeIpProgram;
+}
+
+// The controller a command or a read went to, as the record names it; another maker's
+// node is a node.
+text::Phrase Named(const std::optional<ControllerIdentity>& controller, bool node = false) {
   if (!controller) return texts::kNoController;
-  text::Phrase named = texts::kController;
+  text::Phrase named = node ? texts::kNode : texts::kController;
   named += " ";
   named += controller->shown();
   return named;
@@ -38,6 +44,7 @@ SessionWatch::SessionWatch(const session::MainSession& session, session::Adapter
       question_(question),
       arrivalInterface_(std::move(arrivalInterface)),
       verifier_(replyTimeout),
+      ipProgReplies_(replyTimeout),
       chosenAt_(clock.now()) {}
 
 bool SessionWatch::fromThisPc(const std::string& address) const {
@@ -58,9 +65,19 @@ std::optional<ControllerIdentity> SessionWatch::shownController() const {
   return IdentityOf(session_.pollReplyBuffer.bytes(), working->address.text());
 }
 
+std::optional<ControllerIdentity> SessionWatch::commandTarget(
+    const session::Command& command) const {
+  if (!NodeCommand(command)) return shownController();
+  for (const ControllerRow& row : controllers_.rows())
+    if (row.identity.address == command.destination &&
+        row.identity.bindIndex == command.bindIndex && row.identity.serial.empty())
+      return row.identity;
+  return std::nullopt;
+}
+
 text::Phrase SessionWatch::commandLine(const session::Command& command) const {
   text::Phrase line = ChecksOf(command).name + texts::kTo + command.destination + " (" +
-                      Named(shownController()) + ")";
+                      Named(commandTarget(command), NodeCommand(command)) + ")";
   if (text::Phrase values = CommandValues(command); !values.empty())
     line += texts::kValuesFollow + std::move(values);
   return line;
@@ -113,10 +130,14 @@ void SessionWatch::sent(const session::Command& command) {
   const SentCommand checks = ChecksOf(command);
   add(texts::kKindCommand, commandLine(command));
   ++commandsSent_;
-  const auto controller = shownController();
-  verifier_.sent(checks, controller, clock_.now());
-  if (command.kind == session::CommandKind::IpProgram && controller && !controller->serial.empty())
-    awaited_ = Placed{controller->serial, command.ip};
+  const auto target = commandTarget(command);
+  verifier_.sent(checks, target, clock_.now());
+  const bool newAddress = command.kind == session::CommandKind::IpProgram ||
+                          command.kind == session::CommandKind::NodeIpProgram;
+  if (newAddress && target && (!target->serial.empty() || NodeCommand(command)))
+    awaited_ = Placed{*target, command.ip};
+  if (command.kind == session::CommandKind::NodeIpProgram)
+    ipProgReplies_.sent(command, target ? target->shown() : command.destination, clock_.now());
 }
 
 std::optional<artnet::Ipv4> SessionWatch::awaitedAddress() const {
@@ -140,7 +161,7 @@ const ControllerRow* SessionWatch::movedController() const {
   }
   if (!manualElsewhere && !offChosenNetwork) return nullptr;
   for (const ControllerRow& row : controllers_.rows())
-    if (row.identity.serial == moved_->serial && row.identity.address == moved_->address.text())
+    if (row.identity.sameController(moved_->who) && row.identity.address == moved_->address.text())
       return &row;
   return nullptr;
 }
@@ -175,6 +196,11 @@ void SessionWatch::dmxTakenIn(const std::string& fromIp, std::span<const std::ui
   if (lastDmxSender_.second) universes_.take(*lastDmxSender_.second, datagram, clock_.now());
 }
 
+void SessionWatch::ipProgReplyTakenIn(const std::string& fromIp,
+                                      std::span<const std::uint8_t> datagram) {
+  if (auto line = ipProgReplies_.replied(fromIp, datagram)) add(texts::kKindCheck, *line);
+}
+
 void SessionWatch::polled(const std::string&) {
   verifier_.polled(clock_.now());
 }
@@ -190,8 +216,9 @@ void SessionWatch::replyTakenIn(const artnet::PollReply& reply, const std::strin
     add(texts::kKindNetwork,
         text::Phrase(heard == Heard::First ? texts::kAppeared : texts::kCameBack)
             .arg(Who(identity)));
-  if (awaited_ && identity.serial == awaited_->serial && fromIp == awaited_->address.text()) {
-    moved_ = awaited_;
+  if (awaited_ && identity.sameController(awaited_->who) && fromIp == awaited_->address.text()) {
+    // Only the maker's controllers can be the main window's target.
+    if (!identity.serial.empty()) moved_ = awaited_;
     awaited_.reset();
   }
   for (text::Phrase& line : verifier_.replied(identity, reply.bytes(), now)) {
@@ -217,6 +244,8 @@ void SessionWatch::tick(std::optional<int> receiveBufferBytes) {
     add(texts::kKindCheck, std::move(line));
     if (onCheckEnded) onCheckEnded(false);
   }
+  for (text::Phrase& line : ipProgReplies_.expire(now))
+    add(texts::kKindCheck, std::move(line));
   if (!verifier_.waiting()) awaited_.reset();
 
   recordQuiet(now);

@@ -12,6 +12,7 @@
 #include "session/ports/AdapterSource.h"
 #include "session/ports/Announcements.h"
 #include "watch/ControllerList.h"
+#include "watch/IpProgReplyCheck.h"
 #include "watch/MonotonicClock.h"
 #include "watch/NetworkDoctor.h"
 #include "watch/OperationRecord.h"
@@ -54,6 +55,8 @@ class SessionWatch final : public session::Announcements {
   void replyTakenIn(const artnet::PollReply& reply, const std::string& fromIp,
                     const session::Arrival& arrival) override;
   void dmxTakenIn(const std::string& fromIp, std::span<const std::uint8_t> datagram) override;
+  void ipProgReplyTakenIn(const std::string& fromIp,
+                          std::span<const std::uint8_t> datagram) override;
 
   // Something the operator did beside the commands, such as loading settings, for the record.
   void note(text::Source kind, text::Phrase text) { add(kind, std::move(text)); }
@@ -91,6 +94,9 @@ class SessionWatch final : public session::Announcements {
  private:
   // The controller the main window works on, if it works on one.
   std::optional<ControllerIdentity> shownController() const;
+  // Whom `command` is for: the listed node it is addressed to, for the standard commands to
+  // another maker's node; the controller the main window works on, for the maker's.
+  std::optional<ControllerIdentity> commandTarget(const session::Command& command) const;
   // The command's name, where it went, the controller shown, and the values it sent.
   text::Phrase commandLine(const session::Command& command) const;
   // Controllers gone quiet since the last tick, recorded once each.
@@ -108,6 +114,7 @@ class SessionWatch final : public session::Announcements {
   Question& question_;
   std::function<std::string()> arrivalInterface_;
   WriteVerifier verifier_;
+  IpProgReplyCheck ipProgReplies_;
   OperationRecord record_;
   session::BindOutcome bind_;
   ControllerList controllers_;
@@ -116,9 +123,9 @@ class SessionWatch final : public session::Announcements {
   std::vector<Finding> findings_;
   std::string chosenAdapter_;
   Instant chosenAt_;
-  // A controller by serial, at an address.
+  // A controller or node, at an address.
   struct Placed {
-    std::string serial;
+    ControllerIdentity who;
     artnet::Ipv4 address;
   };
   std::optional<Placed> awaited_;

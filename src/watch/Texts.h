@@ -25,6 +25,9 @@ inline constexpr text::Source kDhcpSet = TRANSLATABLE("watch", "更改DHCP/WEB�
 inline constexpr text::Source kDhcpQuery = TRANSLATABLE("watch", "读取DHCP/WEB设置");
 inline constexpr text::Source kIpProgram = TRANSLATABLE("watch", "更改目标IP");
 inline constexpr text::Source kFactoryReset = TRANSLATABLE("watch", "恢复出厂设置");
+// Another maker's node, by the standard packets.
+inline constexpr text::Source kNodeAddress = TRANSLATABLE("watch", "设置节点(ArtAddress)");
+inline constexpr text::Source kNodeIpProgram = TRANSLATABLE("watch", "设置节点IP(ArtIpProg)");
 
 // Settings a reply carries.
 inline constexpr text::Source kShortName = TRANSLATABLE("watch", "短名称");
@@ -37,6 +40,11 @@ inline constexpr text::Source kPixelIc = TRANSLATABLE("watch", "像素芯片");
 inline constexpr text::Source kRefresh = TRANSLATABLE("watch", "刷新率");
 inline constexpr text::Source kWorkModeField = TRANSLATABLE("watch", "工作模式");
 inline constexpr text::Source kIpAddress = TRANSLATABLE("watch", "IP地址");
+inline constexpr text::Source kIndicators = TRANSLATABLE("watch", "指示灯");
+inline constexpr text::Source kIndicatorsLocate = TRANSLATABLE("watch", "定位(闪烁)");
+inline constexpr text::Source kIndicatorsMute = TRANSLATABLE("watch", "熄灭");
+inline constexpr text::Source kIndicatorsNormal = TRANSLATABLE("watch", "正常");
+inline constexpr text::Source kIndicatorsUnknown = TRANSLATABLE("watch", "未知");
 // Settings a reply does not carry.
 inline constexpr text::Source kSpiPorts = TRANSLATABLE("watch", "DAT1/CLK1排序");
 inline constexpr text::Source kDmxTimingFields = TRANSLATABLE("watch", "Break/MAB时间与DMX刷新率");
@@ -54,6 +62,25 @@ inline constexpr text::Source kDhcp = TRANSLATABLE("watch", "DHCP");
 inline constexpr text::Source kWeb = TRANSLATABLE("watch", "WEB");
 inline constexpr text::Source kOn = TRANSLATABLE("watch", "开");
 inline constexpr text::Source kOff = TRANSLATABLE("watch", "关");
+
+// Why a node's settings are not sent.
+inline constexpr text::Source kNotOtherMakersNode =
+    TRANSLATABLE("watch", "这是本厂的控制器，请在主窗口中设置");
+inline constexpr text::Source kNodeNameEmpty = TRANSLATABLE("watch", "节点名称不能为空");
+inline constexpr text::Source kNodeNameNotAscii =
+    TRANSLATABLE("watch", "其他厂家节点的名称只能用英文字母、数字和符号(ASCII)");
+inline constexpr text::Source kNodeShortNameTooLong = TRANSLATABLE("watch", "短名称最多17个字符");
+inline constexpr text::Source kNodeLongNameTooLong = TRANSLATABLE("watch", "长名称最多63个字符");
+inline constexpr text::Source kNodeNetRange = TRANSLATABLE("watch", "Net应为0到127");
+inline constexpr text::Source kNodeNetFixed =
+    TRANSLATABLE("watch", "此节点不支持15位端口地址，它的Net只能为0");
+inline constexpr text::Source kNodeSubNetRange = TRANSLATABLE("watch", "Sub-Net应为0到15");
+inline constexpr text::Source kNodeUniverseRange = TRANSLATABLE("watch", "端口的Universe应为0到15");
+inline constexpr text::Source kNodeTakesNoIp =
+    TRANSLATABLE("watch", "此节点没有表明可以从网络设置IP地址(ArtIpProg)");
+inline constexpr text::Source kNodeIpInvalid =
+    TRANSLATABLE("watch", "IP地址或子网掩码无效，或该地址不能用于主机");
+inline constexpr text::Source kNodeNothingToChange = TRANSLATABLE("watch", "没有要更改的设置");
 
 // Record lines.
 inline constexpr text::Source kCsvHeader = TRANSLATABLE("watch", "时间,类别,内容");
@@ -75,6 +102,13 @@ inline constexpr text::Source kNoReply = TRANSLATABLE("watch", "控制器未回�
 inline constexpr text::Source kWithinSeconds = TRANSLATABLE("watch", "（等待 %1 秒）");
 inline constexpr text::Source kNotPolled = TRANSLATABLE(
     "watch", "未核对：等待期间本软件没有轮询控制器（正在发送DMX时不轮询），无从得知它是否回复");
+// A node's answer to ArtIpProg.
+inline constexpr text::Source kIpProgReplyTookEffect =
+    TRANSLATABLE("watch", "节点的ArtIpProgReply确认已生效");
+inline constexpr text::Source kIpProgReplyDidNotTake =
+    TRANSLATABLE("watch", "节点的ArtIpProgReply表明未生效，");
+inline constexpr text::Source kNoIpProgReply = TRANSLATABLE("watch", "节点未回复ArtIpProgReply");
+inline constexpr text::Source kNode = TRANSLATABLE("watch", "节点");
 inline constexpr text::Source kRepliedAgain = TRANSLATABLE("watch", "控制器已重新回复");
 inline constexpr text::Source kNotVerifiable =
     TRANSLATABLE("watch", "已发送，回复中不含此项，无法核对：");
@@ -209,6 +243,24 @@ inline constexpr text::Source kLevelsHeading =
 inline constexpr std::array<text::Source, 3> kLevelFormats{TRANSLATABLE("watch", "十进制"),
                                                            TRANSLATABLE("watch", "百分比"),
                                                            TRANSLATABLE("watch", "十六进制")};
+// Naming and addressing another maker's node from the list.
+inline constexpr text::Source kSetUpNode = TRANSLATABLE("watch", "设置节点…");
+inline constexpr text::Source kSetUpNodeTitle = TRANSLATABLE("watch", "设置节点 %1");
+inline constexpr text::Source kChooseNodeFirst =
+    TRANSLATABLE("watch", "请先在列表中选一个其他厂家的节点");
+inline constexpr text::Source kNodePort = TRANSLATABLE("watch", "端口%1 Universe");
+inline constexpr text::Source kNodePortIn = TRANSLATABLE("watch", "输入");
+inline constexpr text::Source kNodePortOut = TRANSLATABLE("watch", "输出");
+inline constexpr text::Source kNodeLocate = TRANSLATABLE("watch", "定位：让节点的指示灯闪烁");
+inline constexpr text::Source kNodeSetIp = TRANSLATABLE("watch", "设置IP地址(ArtIpProg)");
+inline constexpr text::Source kNodeNetFixedTip =
+    TRANSLATABLE("watch", "此节点不支持15位端口地址，Net固定为0");
+inline constexpr text::Source kNodeNoIpTip =
+    TRANSLATABLE("watch", "此节点没有表明可以从网络设置IP地址");
+inline constexpr text::Source kNodeSend = TRANSLATABLE("watch", "发送");
+inline constexpr text::Source kNodeCancel = TRANSLATABLE("watch", "取消");
+inline constexpr text::Source kNodeSentNote = TRANSLATABLE(
+    "watch", "每项设置只发给此节点的地址；节点再次回复后，本软件核对每项是否生效，结果见记录。");
 // The list as a CSV file.
 inline constexpr text::Source kExportList = TRANSLATABLE("watch", "导出CSV");
 inline constexpr text::Source kDefaultListFile = TRANSLATABLE("watch", "控制器列表.csv");

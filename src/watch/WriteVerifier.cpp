@@ -98,27 +98,23 @@ text::Phrase WriteVerifier::heading(const Pending& pending) const {
 
 text::Phrase WriteVerifier::verdict(const Pending& pending, const ControllerIdentity& from,
                                     std::span<const std::uint8_t> reply) const {
-  text::Phrase differences;
+  const text::Phrase differences = Differences(pending.checks, reply);
   std::vector<text::Phrase> notVerifiable = Phrases(pending.notVerifiable);
   bool verified = false;
   for (const ReplyCheck& check : pending.checks) {
-    if (!check.verifiable()) {
+    if (check.verifiable()) {
+      verified = true;
+    } else {
       notVerifiable.push_back(check.label);
-      continue;
     }
-    verified = true;
-    const std::vector<std::uint8_t> found = FoundValue(check, reply);
-    if (found == check.expected) continue;
-    if (!differences.empty()) differences += texts::kSeparator;
-    differences += check.label + texts::kExpected + ShownValue(check, check.expected) +
-                   texts::kFound + ShownValue(check, found);
   }
   text::Phrase text = heading(pending);
   if (!pending.target) text += from.shown() + " ";
   // A new address is checked where it matters: the controller answered from it.
   const bool answeredAtNewAddress =
       std::any_of(pending.checks.begin(), pending.checks.end(), [&](const ReplyCheck& check) {
-        return check.shown == Shown::Address && ShownValue(check, check.expected) == from.address;
+        return check.shown == Shown::Address &&
+               ShownValue(check, check.expected).chinese() == from.address;
       });
   if (!differences.empty()) {
     text += texts::kDidNotTake + differences;

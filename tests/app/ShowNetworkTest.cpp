@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QTableView>
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "EndToEnd.h"
 #include "artnet/DmxPacket.h"
@@ -16,6 +18,7 @@
 #include "ui/ControllerWindow.h"
 #include "watch/ControllerColumns.h"
 #include "watch/ControllerIdentity.h"
+#include "watch/NodeSettings.h"
 
 namespace {
 
@@ -203,6 +206,84 @@ TEST_F(ShowNetwork, EveryNodeIsListedWithItsPortAddresses) {
           "输入3 1:2:7 (295)  输入4 1:2:8 (296) | ",
           "— | 00:1a:2b:3c:4d:5e | 2 | 输入5 1:2:9 (297)  输入6 1:2:10 (298)  "
           "输入7 1:2:11 (299)  输入8 1:2:12 (300) | "}));
+}
+
+// Another maker's node is renamed, re-addressed and told to flash from its row in the list,
+// with ArtAddress to its address; then given a new address with ArtIpProg. Each change is
+// checked in its next reply (and the ArtIpProgReply), and the list shows the node as it now is.
+TEST_F(ShowNetwork, AnotherMakersNodeIsNamedAndAddressedFromTheList) {
+  Addresses({"192.168.1.60", "192.168.1.61"});
+  Start({"--at", "192.168.1.100", "--other", "192.168.1.60", "--other-direction", "out,out,in",
+         "--other-universes", "1:2:5", "--other-mac", "00:1a:2b:3c:4d:5e"});
+  ChooseAdapterAndFind("192.168.1.88");
+  ui::ControllerWindow& list = OpenList();
+  auto* table = list.findChild<QTableView*>(QStringLiteral("Controllers"));
+  const auto nodeRow = [&] {
+    const auto* model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+      if (model->index(row, static_cast<int>(watch::Column::Mac)).data().toString() ==
+          QStringLiteral("00:1a:2b:3c:4d:5e"))
+        return row;
+    return -1;
+  };
+  ASSERT_TRUE(technician->waitFor([&] { return nodeRow() >= 0; }, 6000));
+
+  std::function<void(watch::NodeSettings&)> change;
+  list.setDialogs({[](QWidget&) { return QString(); }, [](QWidget&) { return QString(); },
+                   [](QWidget&, const QString&) { return false; },
+                   [](QWidget&, const QString& message) { ADD_FAILURE() << message.toStdString(); },
+                   [](QWidget&) { return QString(); },
+                   [&](QWidget&, const watch::ControllerRow& row) {
+                     watch::NodeSettings wanted = watch::SettingsOf(row);
+                     change(wanted);
+                     return std::optional<watch::NodeSettings>(wanted);
+                   }});
+  const auto setUp = [&](std::function<void(watch::NodeSettings&)> how) {
+    change = std::move(how);
+    table->selectRow(nodeRow());
+    list.findChild<QPushButton*>(QStringLiteral("SetUpNode"))->click();
+  };
+
+  setUp([](watch::NodeSettings& s) {
+    s.shortName = "Truss 2";
+    s.longName = "Upstage truss";
+    s.net = 3;
+    s.subNet = 4;
+    s.outUniverse[1] = 9;
+    s.inUniverse[2] = 11;
+    s.locate = true;
+  });
+  ASSERT_TRUE(NodeLogged("ArtAddress bind=1 short=\"Truss 2\" long=\"Upstage truss\" net=3 sub=4"))
+      << Record();
+  ASSERT_TRUE(Recorded("核对", "设置节点(ArtAddress) (192.168.1.60 “LX Node”)：已生效"))
+      << Record();
+  const auto listed = [&]() -> const watch::ControllerRow& {
+    const auto& rows = program->watch().controllers().rows();
+    return *std::find_if(rows.begin(), rows.end(), [](const watch::ControllerRow& row) {
+      return row.identity.mac == "00:1a:2b:3c:4d:5e";
+    });
+  };
+  EXPECT_EQ(watch::CellText(program->watch().controllers(), listed(), watch::Column::PortAddresses,
+                            watch::Instant::max())
+                .chinese(),
+            "输出1 3:4:5 (837)  输出2 3:4:9 (841)  输入3 3:4:11 (843)  输入4 3:4:8 (840)");
+  EXPECT_EQ(listed().identity.name, "Truss 2");
+
+  setUp([](watch::NodeSettings& s) {
+    s.locate = false;
+    s.programIp = true;
+    s.ip = "192.168.1.61";
+    s.mask = "255.255.255.0";
+  });
+  ASSERT_TRUE(Recorded("核对", "节点的ArtIpProgReply确认已生效")) << Record();
+  ASSERT_TRUE(Recorded("核对", "已生效：控制器已在 192.168.1.61 回复", 1, 15000)) << Record();
+  EXPECT_EQ(listed().identity.address, "192.168.1.61");
+  // Nothing went to the maker's controller or by broadcast: each line names the node.
+  for (const watch::RecordLine& line : program->watch().record().lines()) {
+    if (line.kind == "命令") {
+      EXPECT_NE(line.text.chinese().find("→ 192.168.1.60 (节点"), std::string::npos) << Record();
+    }
+  }
 }
 
 // With no controller of the maker answering, the adapter the technician picks stays picked,

@@ -2,7 +2,10 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -10,8 +13,10 @@
 
 #include "files/Failure.h"
 #include "support/FifoRelease.h"
+#include "support/NodeReply.h"
 #include "ui/ControllerTableModel.h"
 #include "ui/ControllerWindow.h"
+#include "ui/NodeSettingsDialog.h"
 #include "watch/ControllerColumns.h"
 #include "watch/WatchFixture.h"
 
@@ -43,7 +48,11 @@ class ControllerWindowTest : public WatchTest {
                          return true;
                        },
                        [this](QWidget&, const QString& message) { told.push_back(message); },
-                       [this](QWidget&) { return exportPath; }});
+                       [this](QWidget&) { return exportPath; },
+                       [this](QWidget&, const watch::ControllerRow& row) {
+                         asked.push_back(row.identity.shown());
+                         return nodeAnswer;
+                       }});
     window.render();
   }
 
@@ -74,12 +83,22 @@ class ControllerWindowTest : public WatchTest {
        [this](const fleet::Profile& profile, const watch::ControllerRow& row) {
          cloned.push_back(profile.shortName + " > " + row.identity.serial);
        },
-       [] { return kWindowsUnreported; }}};
+       [] { return kWindowsUnreported; },
+       [this](const watch::ControllerRow& row, const watch::NodeSettings& wanted) {
+         setUp.push_back(row.identity.shown() + " > " + wanted.shortName);
+         return refusal;
+       },
+       [this] { ++universeViews; }}};
   QTemporaryDir folder;
   QString path = folder.filePath(QStringLiteral("profile.json"));
   QString exportPath = folder.filePath(QStringLiteral("list.csv"));
   std::vector<QString> questions;
   std::vector<QString> told;
+  std::vector<std::string> asked;
+  std::optional<watch::NodeSettings> nodeAnswer;
+  std::vector<std::string> setUp;
+  std::optional<text::Phrase> refusal;
+  int universeViews = 0;
 };
 
 TEST_F(ControllerWindowTest, SortedByAddressQuietRowsGreyConflictsMarked) {
@@ -124,6 +143,75 @@ TEST_F(ControllerWindowTest, ButtonsActOnTheChosenRow) {
 // changes, and only a yes clones. A bad file is named and nothing is cloned.
 // The list goes to the file the operator names as the window shows it, a row per
 // controller under the column titles; one that cannot be written says so.
+// "设置节点…" asks what to send only for another maker's node, hands it on, and tells why
+// nothing went when it did not.
+TEST_F(ControllerWindowTest, ANodeOfAnotherMakerIsSetUpFromItsRow) {
+  Receive(NodeReply().bytes(), "192.168.1.50");
+  window.render();
+  const QAbstractItemModel* shown = Find<QTableView>("Controllers")->model();
+  ASSERT_EQ(shown->rowCount(), 3);
+  int nodeRow = -1;
+  for (int row = 0; row < shown->rowCount(); ++row)
+    if (shown->index(row, static_cast<int>(watch::Column::Address)).data().toString() ==
+        QStringLiteral("192.168.1.50"))
+      nodeRow = row;
+  ASSERT_GE(nodeRow, 0);
+
+  Choose(nodeRow == 0 ? 1 : 0);
+  Click("SetUpNode");
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(told, std::vector<QString>{QStringLiteral("请先在列表中选一个其他厂家的节点")});
+
+  Choose(nodeRow);
+  Click("SetUpNode");
+  EXPECT_EQ(asked, std::vector<std::string>{"192.168.1.50 “LX Node”"});
+  EXPECT_TRUE(setUp.empty());
+
+  watch::NodeSettings wanted;
+  wanted.shortName = "Truss 2";
+  nodeAnswer = wanted;
+  refusal = text::Phrase::Verbatim("refused");
+  Click("SetUpNode");
+  EXPECT_EQ(setUp, std::vector<std::string>{"192.168.1.50 “LX Node” > Truss 2"});
+  EXPECT_EQ(told.back(), QStringLiteral("refused"));
+
+  Click("ListOpenUniverses");
+  EXPECT_EQ(universeViews, 1);
+}
+
+// The dialog opens with what the node's reply shows, offers only what the node takes, and
+// gives back what the technician changed.
+TEST_F(ControllerWindowTest, TheNodeDialogOffersWhatTheNodeTakes) {
+  NodeReply reply;
+  reply.status2 = 0;  // 8-bit Port-Addresses and no ArtIpProg
+  reply.bindIndex = 2;
+  Receive(reply.bytes(), "192.168.1.50");
+  const watch::ControllerRow& row = watch.controllers().rows().back();
+  ui::NodeSettingsDialog dialog(window, row);
+  const auto box = [&](const char* name) {
+    return dialog.findChild<QSpinBox*>(QString::fromLatin1(name));
+  };
+  EXPECT_FALSE(box("NodeNet")->isEnabled());
+  EXPECT_FALSE(dialog.findChild<QGroupBox*>(QStringLiteral("NodeSetIp"))->isEnabled());
+  // Ports 5 and 6 are outputs, 7 and 8 inputs.
+  for (const char* name : {"NodeOut1", "NodeOut2", "NodeIn3", "NodeIn4"})
+    EXPECT_NE(box(name), nullptr) << name;
+  for (const char* name : {"NodeIn1", "NodeIn2", "NodeOut3", "NodeOut4"})
+    EXPECT_EQ(box(name), nullptr) << name;
+  EXPECT_EQ(dialog.settings(), watch::SettingsOf(row));
+
+  dialog.findChild<QLineEdit*>(QStringLiteral("NodeShortName"))->setText(QStringLiteral("Truss"));
+  box("NodeSubNet")->setValue(9);
+  box("NodeIn4")->setValue(1);
+  dialog.findChild<QCheckBox*>(QStringLiteral("NodeLocate"))->setChecked(true);
+  watch::NodeSettings expected = watch::SettingsOf(row);
+  expected.shortName = "Truss";
+  expected.subNet = 9;
+  expected.inUniverse[3] = 1;
+  expected.locate = true;
+  EXPECT_EQ(dialog.settings(), expected);
+}
+
 TEST_F(ControllerWindowTest, TheListIsExportedAsItIsShown) {
   Click("ExportList");
   ASSERT_EQ(told, std::vector<QString>{QStringLiteral("已保存：") + exportPath});

@@ -21,6 +21,9 @@ enum class CommandKind {
   DhcpSet,       // sets them
   IpProgram,     // a new address and mask
   FactoryReset,  // back to the factory address
+  // Another maker's node, by the standard Art-Net packets:
+  NodeAddress,    // ArtAddress: names, Net, Sub-Net, port universes, indicators
+  NodeIpProgram,  // ArtIpProg: a new address and mask
 };
 
 // A command as the session sends it, in its own terms: what it is, where it goes, and the
@@ -54,9 +57,14 @@ struct Command {
   // DhcpQuery and DhcpSet: the two switches as the check boxes held them.
   bool dhcp = false;
   bool web = false;
-  // IpProgram: the new address and mask.
+  // IpProgram and NodeIpProgram: the new address and mask.
   artnet::Ipv4 ip;
   artnet::Ipv4 mask;
+  // NodeAddress: the reply (bind index) whose ports it addresses, and the ArtAddress command
+  // byte. Its names are the bytes sent, empty for a name left as it is; Net, Sub-Net and the
+  // port fields hold the bytes sent, a value with the program bit or 0x7F for no change.
+  int bindIndex = 1;
+  std::uint8_t addressCommand = 0;
 };
 
 // Where a datagram came in: the PC's address on the network it came by; zero when the
@@ -94,6 +102,9 @@ class Announcements {
   // quick.
   virtual void dmxTakenIn(const std::string& /*fromIp*/,
                           std::span<const std::uint8_t> /*datagram*/) {}
+  // A node answered an ArtIpProg with an ArtIpProgReply from `fromIp`.
+  virtual void ipProgReplyTakenIn(const std::string& /*fromIp*/,
+                                  std::span<const std::uint8_t> /*datagram*/) {}
 };
 
 // Nobody listening: every command goes.
