@@ -12,7 +12,7 @@ ARTNET_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=offscreen scripts/in-private-n
   build/default/tests/ui/ui_tests --gtest_filter='MainWindowTest.Screenshots:*Window*.Screenshot:UniverseWindowTest.*'
 # Every window in English, on the built-in demo.
 ARTNET_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=offscreen scripts/in-private-netns.sh \
-  build/default/tests/app/app_tests --gtest_filter='English.EveryWindowMessageAndCheckOfTheDemo:English.TheDoctorsFinding:English.TheBroadcastQuestionAndTheProfileMessages:English.TheProfileAndTheCloneOfTheDemo'
+  build/default/tests/app/app_tests --gtest_filter='English.EveryWindowMessageAndCheckOfTheDemo:English.TheDoctorsFinding:English.TheBroadcastQuestionAndTheProfileMessages:English.TheProfileAndTheCloneOfTheDemo:Demo.AnotherMakersNodeIsRenamedFromTheList'
 # The main window on the smallest screen it is made for, and at scale 1.5 on a full-HD one.
 for screen in 1366x768@1 1920x1080@1.5; do
   ARTNET_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=offscreen ARTNET_TEST_SCREEN="${screen%@*}" \
@@ -31,5 +31,5 @@ done
 # The doctor's finding and the record need a controller on a network: the lab's.
 ARTNET_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=offscreen scripts/in-private-netns.sh \
   build/default/tests/app/app_lab_tests \
-  --gtest_filter='WatchEndToEnd.TheDoctorNamesTheAdapterOnTheControllersNetwork:WatchEndToEnd.AShortNameWriteIsVerified:FleetEndToEnd.ThreeControllersBySerialOneTargetedSavedAndClonedOntoAnother:ShowNetwork.AnIpChangeIsFollowedToTheNewAddress:ShowNetwork.TheMainWindowWorksOnOneControllerAtATime'
+  --gtest_filter='WatchEndToEnd.TheDoctorNamesTheAdapterOnTheControllersNetwork:WatchEndToEnd.AShortNameWriteIsVerified:FleetEndToEnd.ThreeControllersBySerialOneTargetedSavedAndClonedOntoAnother:ShowNetwork.AnIpChangeIsFollowedToTheNewAddress:ShowNetwork.TheMainWindowWorksOnOneControllerAtATime:ShowNetwork.AnotherMakersNodeIsNamedAndAddressedFromTheList'
 ls docs/*.png

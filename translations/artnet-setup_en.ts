@@ -588,6 +588,10 @@
         <source>正在把设置载入控制器，请等它结束后再设置节点</source>
         <translation>Settings are being loaded into a controller: set up the node once that has ended</translation>
     </message>
+    <message>
+        <source>设置文件只用于本厂的控制器；其他厂家的节点请用“设置节点…”</source>
+        <translation>Settings files are for our controllers only; for another maker&apos;s node use “Set up node…”</translation>
+    </message>
 </context>
 <context>
     <name>session</name>

@@ -25,12 +25,24 @@ sim::ControllerOptions DemoController() {
   return options;
 }
 
+// Another maker's gateway: four outputs and four inputs, so that it answers twice.
+sim::NodeOptions DemoNode() {
+  sim::NodeOptions options;
+  options.ip = {192, 168, 1, 60};
+  options.mask = {255, 255, 255, 0};
+  options.ports = {4, sim::PortDirection::Output};
+  options.ports.insert(options.ports.end(), 4, sim::PortDirection::Input);
+  options.firstPort = {0, 1, 0};
+  return options;
+}
+
 }  // namespace
 
 DemoNetwork::DemoNetwork()
     : adapters_{{"demo0", {192, 168, 1, 88}, {255, 255, 255, 0}},
                 {"demo1", {2, 0, 0, 88}, {255, 0, 0, 0}}},
-      controller_(DemoController()) {
+      controller_(DemoController()),
+      node_(DemoNode()) {
   controllerClock_.setSingleShot(true);
   QObject::connect(&controllerClock_, &QTimer::timeout, &context_, [this] { wakeController(); });
 }
@@ -95,7 +107,9 @@ void DemoNetwork::SendDatagram(std::span<const std::uint8_t> bytes, session::Tra
   if (source == nullptr) return;
   if (IsBroadcastOf(destination, source->address, source->mask))
     deliver(sim::Bytes(bytes.begin(), bytes.end()), source->address, localPort_);
-  if (remotePort_ == kArtNetPort) toController(bytes, source->address, destination);
+  if (remotePort_ != kArtNetPort) return;
+  toController(bytes, source->address, destination);
+  toNode(bytes, source->address, destination);
 }
 
 void DemoNetwork::toController(std::span<const std::uint8_t> bytes, const artnet::Ipv4& from,
@@ -107,9 +121,21 @@ void DemoNetwork::toController(std::span<const std::uint8_t> bytes, const artnet
 }
 
 void DemoNetwork::fromController(std::vector<sim::Outgoing> datagrams) {
+  fromBox(std::move(datagrams), controller_.state().ip);
+}
+
+void DemoNetwork::toNode(std::span<const std::uint8_t> bytes, const artnet::Ipv4& from,
+                         const artnet::Ipv4& destination) {
+  const sim::NodeState& state = node_.state();
+  if (destination != state.ip && !IsBroadcastOf(destination, state.ip, state.mask)) return;
+  // The node answers from the address it had: a new one is taken up after the answer.
+  const artnet::Ipv4 answeringFrom = state.ip;
+  fromBox(node_.receive(bytes, from, sim::Clock::now()), answeringFrom);
+}
+
+void DemoNetwork::fromBox(std::vector<sim::Outgoing> datagrams, const artnet::Ipv4& from) {
   for (sim::Outgoing& datagram : datagrams) {
-    if (reachesPc(datagram.toIp))
-      deliver(std::move(datagram.bytes), controller_.state().ip, kArtNetPort);
+    if (reachesPc(datagram.toIp)) deliver(std::move(datagram.bytes), from, kArtNetPort);
   }
 }
 

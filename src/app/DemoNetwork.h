@@ -7,12 +7,15 @@
 
 #include "app/ProgramNetwork.h"
 #include "sim/Controller.h"
+#include "sim/Node.h"
 
 namespace app {
 
 // The built-in demo: a simulated controller inside the program, on a network that exists
 // only in memory. The PC has two adapters, demo0 192.168.1.88/24 and demo1 2.0.0.88/8, the
-// controller stands at 192.168.1.100/24; datagrams go between them as on one cable, and
+// controller stands at 192.168.1.100/24, and an eight-port node of another maker, which takes
+// the standard ArtAddress and ArtIpProg, at 192.168.1.60/24; datagrams go between them as on
+// one cable, and
 // the program hears its own broadcasts as it does on a real network. No socket is opened
 // and nothing leaves the process, so anybody can try every command without hardware or
 // rights.
@@ -44,6 +47,7 @@ class DemoNetwork final : public ProgramNetwork,
   std::vector<session::Adapter> ListAdapters() override;
 
   const sim::Controller& controller() const { return controller_; }
+  const sim::Node& otherMakersNode() const { return node_; }
 
  private:
   struct DemoAdapter {
@@ -58,6 +62,10 @@ class DemoNetwork final : public ProgramNetwork,
   void toController(std::span<const std::uint8_t> bytes, const artnet::Ipv4& from,
                     const artnet::Ipv4& destination);
   void fromController(std::vector<sim::Outgoing> datagrams);
+  void toNode(std::span<const std::uint8_t> bytes, const artnet::Ipv4& from,
+              const artnet::Ipv4& destination);
+  // Datagrams a box at `from` sends.
+  void fromBox(std::vector<sim::Outgoing> datagrams, const artnet::Ipv4& from);
   // Hands a datagram to the program from the event loop, as a socket would: never from
   // inside the send that caused it.
   void deliver(sim::Bytes bytes, const artnet::Ipv4& from, int fromPort);
@@ -65,6 +73,7 @@ class DemoNetwork final : public ProgramNetwork,
 
   std::vector<DemoAdapter> adapters_;
   sim::Controller controller_;
+  sim::Node node_;
   Receiver receiver_;
   // The adapter of the datagram being delivered, or of the last one delivered.
   const DemoAdapter* arrivedOn_ = nullptr;

@@ -79,6 +79,9 @@ inline constexpr text::Source kLoadProfile = TRANSLATABLE("fleet", "载入设置
 inline constexpr text::Source kWithAddress = TRANSLATABLE("fleet", "包括IP地址");
 inline constexpr text::Source kProfileFiles = TRANSLATABLE("fleet", "控制器设置 (*.json)");
 inline constexpr text::Source kChooseFirst = TRANSLATABLE("fleet", "请先在列表中选一台控制器");
+// Another maker's node has none of the settings a profile holds but its names and addresses.
+inline constexpr text::Source kProfilesForControllers =
+    TRANSLATABLE("fleet", "设置文件只用于本厂的控制器；其他厂家的节点请用“设置节点…”");
 inline constexpr text::Source kNothingToChange =
     TRANSLATABLE("fleet", "控制器 %1 已是这些设置，不需要更改");
 inline constexpr text::Source kWouldChange =

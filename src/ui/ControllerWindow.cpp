@@ -179,6 +179,18 @@ const watch::ControllerRow* ControllerWindow::chosen() const {
   return &rows[static_cast<std::size_t>(row)];
 }
 
+bool ControllerWindow::chosenController(const watch::ControllerRow* row) {
+  if (row == nullptr) {
+    dialogs_.tell(*this, Shown(fleet::texts::kChooseFirst));
+    return false;
+  }
+  if (watch::IsOtherMakersNode(*row)) {
+    dialogs_.tell(*this, Shown(fleet::texts::kProfilesForControllers));
+    return false;
+  }
+  return true;
+}
+
 void ControllerWindow::targetChosen() {
   if (const watch::ControllerRow* row = chosen()) actions_.target(*row);
 }
@@ -188,10 +200,7 @@ void ControllerWindow::saveProfile() {
   // Nothing that fails here may reach the event loop: the operator is told instead.
   try {
     const watch::ControllerRow* row = chosen();
-    if (row == nullptr) {
-      dialogs_.tell(*this, Shown(fleet::texts::kChooseFirst));
-      return;
-    }
+    if (!chosenController(row)) return;
     // Taken before the dialog: replies that come in meanwhile may move the rows.
     fleet::Profile profile = fleet::ProfileOf(row->reply, withAddress_->isChecked());
     if (actions_.unreported) profile.unreported = actions_.unreported();
@@ -213,10 +222,7 @@ void ControllerWindow::loadProfile() {
   // Nothing that fails here may reach the event loop: the operator is told instead.
   try {
     const watch::ControllerRow* chosenRow = chosen();
-    if (chosenRow == nullptr) {
-      dialogs_.tell(*this, Shown(fleet::texts::kChooseFirst));
-      return;
-    }
+    if (!chosenController(chosenRow)) return;
     const watch::ControllerRow row = *chosenRow;
     path = dialogs_.askOpenPath(*this);
     if (path.isEmpty()) return;

@@ -67,6 +67,9 @@ class ControllerWindow final : public QWidget {
 
  private:
   void targetChosen();
+  // Whether `row` is one of the maker's controllers, which the profiles are for; the operator
+  // is told when it is not.
+  bool chosenController(const watch::ControllerRow* row);
   void saveProfile();
   void loadProfile();
   void exportList();

@@ -47,6 +47,8 @@ NodeSettingsDialog::NodeSettingsDialog(QWidget& parent, const watch::ControllerR
                        PollReplyBuffer::ShortName.width - 1);
   longName_ = TextBox(*this, QStringLiteral("NodeLongName"), shown_.longName,
                       PollReplyBuffer::LongName.width - 1);
+  // Room for a long name of 63 characters to be read whole, or nearly.
+  longName_->setMinimumWidth(longName_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
   net_ = NumberBox(*this, QStringLiteral("NodeNet"), 0x7F, shown_.net);
   if (!abilities.fifteenBit) {
     net_->setEnabled(false);

@@ -4,6 +4,7 @@
 // saved into the build folder for a look.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -18,7 +19,9 @@
 #include "support/DesktopPicture.h"
 #include "support/Screenshot.h"
 #include "ui/ControllerWindow.h"
+#include "ui/NodeSettingsDialog.h"
 #include "ui/WindowPlacement.h"
+#include "watch/ControllerColumns.h"
 
 namespace {
 
@@ -79,6 +82,49 @@ TEST(Demo, TheDoctorPointsToTheAdapterOfTheControllersNetwork) {
   EXPECT_EQ(FindingWithTheOtherAdapter(technician),
             QStringLiteral("诊断  控制器 192.168.1.100 不在所选网卡 2.0.0.88 的网段："
                            "请在网卡列表中选择 192.168.1.88"));
+}
+
+// The demo's node of another maker answers twice (eight ports) and is renamed from the list
+// with ArtAddress: it takes the name, and the check says so. The dialog is pictured.
+TEST(Demo, AnotherMakersNodeIsRenamedFromTheList) {
+  auto network = std::make_unique<app::DemoNetwork>();
+  const app::DemoNetwork& demo = *network;
+  app::SetupProgram program(std::move(network));
+  program.start();
+  OperatorAtWindow technician;
+  technician.click("OpenControllers");
+  auto* list = dynamic_cast<ui::ControllerWindow*>(Window("ControllerWindow"));
+  ASSERT_NE(list, nullptr);
+  auto* table = list->findChild<QTableView*>(QStringLiteral("Controllers"));
+  const auto& rows = program.watch().controllers().rows();
+  ASSERT_TRUE(technician.waitFor([&] { return rows.size() == 3; }, 4000)) << rows.size();
+  int nodeRow = -1;
+  for (int row = 0; row < table->model()->rowCount(); ++row)
+    if (table->model()->index(row, static_cast<int>(watch::Column::BindIndex)).data() ==
+            QStringLiteral("2") &&
+        table->model()->index(row, static_cast<int>(watch::Column::Serial)).data() ==
+            QStringLiteral("—"))
+      nodeRow = row;
+  ASSERT_GE(nodeRow, 0);
+  table->selectRow(nodeRow);
+
+  list->setDialogs({[](QWidget&) { return QString(); }, [](QWidget&) { return QString(); },
+                    [](QWidget&, const QString&) { return false; },
+                    [](QWidget&, const QString& text) { ADD_FAILURE() << text.toStdString(); },
+                    [](QWidget&) { return QString(); },
+                    [](QWidget& parent, const watch::ControllerRow& row) {
+                      ui::NodeSettingsDialog dialog(parent, row);
+                      dialog.findChild<QLineEdit*>(QStringLiteral("NodeShortName"))
+                          ->setText(QStringLiteral("Dimmer rack"));
+                      dialog.show();
+                      SaveScreenshot(dialog, "node-settings-dialog.png");
+                      return std::optional<watch::NodeSettings>(dialog.settings());
+                    }});
+  list->findChild<QPushButton*>(QStringLiteral("SetUpNode"))->click();
+  EXPECT_TRUE(technician.waitFor(
+      [&] { return technician.text("LatestRecordLine").endsWith(QStringLiteral("已生效")); }, 6000))
+      << technician.text("LatestRecordLine").toStdString();
+  EXPECT_EQ(demo.otherMakersNode().state().shortName, "Dimmer rack");
 }
 
 // The demo on the screen the tests are given (ARTNET_TEST_SCREEN, QT_SCALE_FACTOR), pictured
@@ -224,7 +270,8 @@ TEST(Demo, EveryWindowOnTheScreenItIsGiven) {
   QTemporaryDir folder;
   std::vector<QString> told;
   AnswerProfileDialogs(*list, folder.filePath(QStringLiteral("demo.json")), told);
-  list->findChild<QTableView*>(QStringLiteral("Controllers"))->selectRow(0);
+  auto* table = list->findChild<QTableView*>(QStringLiteral("Controllers"));
+  table->selectRow(ListRowOf(*table, "00012345"));
   list->findChild<QPushButton*>(QStringLiteral("SaveProfile"))->click();
   ASSERT_EQ(told.size(), 1u);
   windows.open("CloneWindow",

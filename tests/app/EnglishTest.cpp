@@ -124,8 +124,8 @@ TEST(English, TheProfileAndTheCloneOfTheDemo) {
   ASSERT_NE(list, nullptr);
   auto* table = list->findChild<QTableView*>(QStringLiteral("Controllers"));
   ASSERT_NE(table, nullptr);
-  ASSERT_TRUE(technician.waitFor([&] { return table->model()->rowCount() == 1; }, 3000));
-  table->selectRow(0);
+  ASSERT_TRUE(technician.waitFor([&] { return ListRowOf(*table, "00012345") >= 0; }, 3000));
+  table->selectRow(ListRowOf(*table, "00012345"));
 
   QTemporaryDir folder;
   const QString file = folder.filePath(QStringLiteral("demo.json"));

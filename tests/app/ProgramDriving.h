@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include "support/TypeInto.h"
+#include "watch/ControllerColumns.h"
+#include "watch/ControllerIdentity.h"
 
 namespace testing_support {
 
@@ -31,6 +34,17 @@ inline QWidget* Window(const char* name) {
 }
 
 // Runs `step` from the event loop after `ms`, while the test waits in exec().
+// The row of the controller list's table that shows `serial` ("12345" shows as SN:12345), in
+// the table's order; -1 when none does.
+inline int ListRowOf(const QTableView& table, const char* serial) {
+  const auto* model = table.model();
+  for (int row = 0; row < model->rowCount(); ++row) {
+    const auto cell = model->index(row, static_cast<int>(watch::Column::Serial));
+    if (model->data(cell).toString().toStdString() == watch::SerialShown(serial)) return row;
+  }
+  return -1;
+}
+
 inline void Later(int ms, std::function<void()> step) {
   QTimer::singleShot(ms, qApp, std::move(step));
 }

@@ -45,18 +45,10 @@ class ShowNetwork : public EndToEnd {
   void Target(ui::ControllerWindow& list, const char* serial) {
     auto* table = list.findChild<QTableView*>(QStringLiteral("Controllers"));
     ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(technician->waitFor([&] { return Row(table, serial) >= 0; }, 4000)) << serial;
-    table->selectRow(Row(table, serial));
+    ASSERT_TRUE(technician->waitFor([&] { return ListRowOf(*table, serial) >= 0; }, 4000))
+        << serial;
+    table->selectRow(ListRowOf(*table, serial));
     list.findChild<QPushButton*>(QStringLiteral("Target"))->click();
-  }
-
-  static int Row(QTableView* table, const char* serial) {
-    const auto* model = table->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-      const auto cell = model->index(row, static_cast<int>(watch::Column::Serial));
-      if (model->data(cell).toString().toStdString() == watch::SerialShown(serial)) return row;
-    }
-    return -1;
   }
 
   // The rows of the list the technician sees greyed, as gone quiet.
@@ -268,6 +260,8 @@ TEST_F(ShowNetwork, AnotherMakersNodeIsNamedAndAddressedFromTheList) {
                 .chinese(),
             "输出1 3:4:5 (837)  输出2 3:4:9 (841)  输入3 3:4:11 (843)  输入4 3:4:8 (840)");
   EXPECT_EQ(listed().identity.name, "Truss 2");
+  list.render();
+  SaveScreenshot(list, "controller-list-node-renamed.png");
 
   setUp([](watch::NodeSettings& s) {
     s.locate = false;

@@ -177,6 +177,15 @@ TEST_F(ControllerWindowTest, ANodeOfAnotherMakerIsSetUpFromItsRow) {
 
   Click("ListOpenUniverses");
   EXPECT_EQ(universeViews, 1);
+
+  // Profiles hold the maker's settings: a node's row has none to save or load.
+  told.clear();
+  Click("SaveProfile");
+  Click("LoadProfile");
+  EXPECT_EQ(told,
+            std::vector<QString>(
+                2, QStringLiteral("设置文件只用于本厂的控制器；其他厂家的节点请用“设置节点…”")));
+  EXPECT_FALSE(QFile::exists(path));
 }
 
 // The dialog opens with what the node's reply shows, offers only what the node takes, and
