@@ -59,6 +59,13 @@ if [ "${1:-}" = "--inside" ]; then
     "$build/bench/receive_loss" --rmem-max 212992 --json "$out/receive_loss_user.json" \
     >"$out/receive_loss_user.log" 2>&1 || echo "receive_loss failed, see $out/receive_loss_user.log" >&2
 
+  # A console's 256 universes at 44 frames a second into the program with the universe view
+  # open, in a lab of its own (the console sends from the node side).
+  echo "running show_scale_bench (about $((window + 6)) s)" >&2
+  "$netlab" run -- "$build/bench/show_scale_bench" --seconds "$window" \
+    --json "$out/show_scale.json" >"$out/show_scale.log" 2>&1 ||
+    echo "show_scale_bench failed, see $out/show_scale.log" >&2
+
   echo "running idle_cpu_bench (about $((2 * window + 6)) s)" >&2
   QT_QPA_PLATFORM=offscreen "$build/bench/idle_cpu_bench" --cpu_window_seconds="$window" \
     --benchmark_out_format=json --benchmark_out="$out/idle_cpu_bench.json" \
@@ -89,7 +96,7 @@ fi
 
 cd "$(dirname "$0")/.." || exit 1
 targets=(receive_path_bench receive_socket_bench receive_loss dmx_output_bench
-  monitor_refresh_bench idle_cpu_bench artnet-setup)
+  monitor_refresh_bench idle_cpu_bench show_scale_bench artnet-setup)
 out=$(mktemp -d "${TMPDIR:-/tmp}/artnet-bench.XXXXXX")
 echo "building ${targets[*]}" >&2
 if [ -n "${BUILD_DIR:-}" ]; then
@@ -238,6 +245,14 @@ def idle_percent(runs, name):
     return entries if isinstance(entries, str) else entries[0]["cpu_percent"]
 
 
+def show_scale_percent():
+    path = os.path.join(out, "show_scale.json")
+    if not os.path.exists(path):
+        return "not run"
+    with open(path) as f:
+        return json.load(f)["cpu_percent"]
+
+
 def process_percent():
     path = os.path.join(out, "artnet-setup.json")
     if not os.path.exists(path):
@@ -271,6 +286,8 @@ cpu_row("CPU, windows idle, no traffic",
 cpu_row("CPU, windows idle, artnet-setup process", process_percent(), 0.5)
 cpu_row("CPU, console + monitor open, no traffic",
         idle_percent(idle, "MeasureCpu/console_and_monitor_open/iterations:1/manual_time"), 5)
+cpu_row("CPU, 256 universes x 44 fps in, universe view open, 4 shown, root",
+        show_scale_percent(), 15)
 
 def loss_row(label, name):
     target = "0 %"
@@ -288,6 +305,7 @@ loss_row("received DMX lost, 50 000/s, window blocked half the time, root",
          "receive_loss_root")
 loss_row("the same, as an ordinary user (rmem_max 212992, no CAP_SYS_NICE)",
          "receive_loss_user")
+loss_row("received DMX lost, 256 universes x 44 fps, universe view open, root", "show_scale")
 
 head = ("benchmark", "time", "reference", "ratio", "target", "result")
 widths = [max(len(r[i]) for r in rows + [head]) for i in range(len(head))]

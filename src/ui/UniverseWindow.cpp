@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "ui/Translation.h"
 #include "ui/UniverseLevelsModel.h"
 #include "ui/UniverseTableModel.h"
+#include "ui/Utf8Text.h"
 #include "watch/Texts.h"
 
 namespace ui {
@@ -21,6 +23,31 @@ namespace {
 constexpr QSize kInitialSize{900, 640};
 constexpr int kRefreshMs = 200;
 constexpr int kLevelWidth = 38;
+
+// The width a cell of `view` needs to show `text` whole, as the view's delegate measures it.
+int CellWidthFor(const QTableView& view, const QString& text) {
+  QStyleOptionViewItem option;
+  option.initFrom(&view);
+  option.font = view.font();
+  option.features = QStyleOptionViewItem::HasDisplay;
+  option.text = text;
+  option.displayAlignment = Qt::AlignCenter;
+  option.widget = &view;
+  // The grid line takes a pixel of the cell, as the view counts it.
+  return view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, &view).width() +
+         (view.showGrid() ? 1 : 0);
+}
+
+// The width that shows every level `format` writes whole.
+int WidestLevel(const QTableView& view, watch::LevelFormat format) {
+  int widest = kLevelWidth;
+  for (int level = 0; level <= 255; ++level) {
+    widest = std::max(
+        widest,
+        CellWidthFor(view, Utf8Text(watch::LevelText(static_cast<std::uint8_t>(level), format))));
+  }
+  return widest;
+}
 
 }  // namespace
 
@@ -49,9 +76,9 @@ UniverseWindow::UniverseWindow(watch::SessionWatch& watch)
   levels_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   levels_->setSelectionMode(QAbstractItemView::NoSelection);
   levels_->setTabKeyNavigation(false);
-  levels_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  levels_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   levels_->horizontalHeader()->setMinimumSectionSize(kLevelWidth);
-  levels_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  levels_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   caption();
 
   auto* chooser = new QHBoxLayout;
@@ -91,8 +118,20 @@ void UniverseWindow::chosen() {
   for (const QModelIndex& row : universes_->selectionModel()->selectedRows())
     streams.push_back(static_cast<std::size_t>(row.row()));
   std::sort(streams.begin(), streams.end());
-  levelsModel_->show(std::move(streams),
-                     static_cast<watch::LevelFormat>(std::max(0, format_->currentIndex())));
+  const auto format = static_cast<watch::LevelFormat>(std::max(0, format_->currentIndex()));
+  levelsModel_->show(std::move(streams), format);
+  fitLevels(format);
+}
+
+void UniverseWindow::fitLevels(watch::LevelFormat format) {
+  // Sized here, once for any level the format writes, rather than by the headers to the
+  // levels shown: that laid out the text of every cell again on each refresh, five times a
+  // second, and cost more than all the rest of the window.
+  const int level = WidestLevel(*levels_, format);
+  QHeaderView& columns = *levels_->horizontalHeader();
+  for (int column = 0; column < levelsModel_->columnCount(); ++column)
+    columns.resizeSection(column, std::max(level, columns.sectionSizeHint(column)));
+  levels_->resizeRowsToContents();
 }
 
 void UniverseWindow::render() {

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "watch/SessionWatch.h"
+#include "watch/UniverseColumns.h"
 
 class QComboBox;
 class QLabel;
@@ -37,6 +38,8 @@ class UniverseWindow final : public QWidget {
   void caption();
   // Shows the levels of the rows chosen, in the format chosen.
   void chosen();
+  // Makes every level column wide enough for any level in `format` and for its heading.
+  void fitLevels(watch::LevelFormat format);
 
   UniverseTableModel* universesModel_;
   UniverseLevelsModel* levelsModel_;

@@ -1,6 +1,7 @@
 // Every universe on the wire in a window of its own: a row per universe and sender, and the
 // levels of the rows chosen side by side, in the format chosen, the changes highlighted.
 #include <QComboBox>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
@@ -85,6 +86,48 @@ TEST_F(UniverseWindowTest, ListsEveryUniverseAndShowsTheChosenOnesLevels) {
   format->setCurrentIndex(1);
   EXPECT_EQ(Cell(*shown, 0, 1), QStringLiteral("50%"));
   SaveScreenshot(window, "universe-window.png");
+}
+
+// The level columns are sized when the rows or the format are chosen, not at each refresh:
+// a level that comes later, the widest the format writes, is still shown whole, in a font
+// too large for the columns' least width.
+TEST_F(UniverseWindowTest, ShowsEveryLevelWholeWhateverComesAfterTheRowsAndFormatAreChosen) {
+  session.FormCreate();
+  Receive(ConsoleDmx(0, 1, 0, Bytes(512, 0)), "10.0.0.5");
+  Receive(ConsoleDmx(0, 2, 0, Bytes(512, 0)), "10.0.0.5");
+  ui::UniverseWindow window(watch);
+  auto* universes = window.findChild<QTableView*>(QStringLiteral("Universes"));
+  auto* shown = window.findChild<QTableView*>(QStringLiteral("Levels"));
+  auto* format = window.findChild<QComboBox*>(QStringLiteral("LevelFormat"));
+  ASSERT_NE(universes, nullptr);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_NE(format, nullptr);
+  QFont large = shown->font();
+  large.setPixelSize(30);
+  shown->setFont(large);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  universes->selectAll();
+  ASSERT_EQ(shown->model()->columnCount(), 32);
+  // What the view's cells ask for (public only in the base class).
+  const QAbstractItemView& cells = *shown;
+
+  for (const int chosen : {2, 1, 0}) {
+    SCOPED_TRACE(chosen);
+    Receive(ConsoleDmx(0, 1, 0, Bytes(512, 0)), "10.0.0.5");
+    Receive(ConsoleDmx(0, 2, 0, Bytes(512, 0)), "10.0.0.5");
+    window.render();
+    format->setCurrentIndex(chosen);
+    Receive(ConsoleDmx(0, 1, 0, Bytes(512, 255)), "10.0.0.5");
+    Receive(ConsoleDmx(0, 2, 0, Bytes(512, 255)), "10.0.0.5");
+    window.render();
+    for (int column = 0; column < shown->model()->columnCount(); ++column) {
+      EXPECT_GE(shown->columnWidth(column), cells.sizeHintForColumn(column)) << column;
+      EXPECT_GE(shown->columnWidth(column), shown->horizontalHeader()->sectionSizeHint(column))
+          << column;
+    }
+    EXPECT_GE(shown->rowHeight(0), cells.sizeHintForRow(0));
+  }
 }
 
 }  // namespace
