@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ProgramWindows.h"
 #include "RunBenchmarks.h"
 #include "app/SetupProgram.h"
 
@@ -38,18 +39,6 @@ double ProcessCpuSeconds() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
   };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-void RunEventsFor(std::chrono::milliseconds span) {
-  QEventLoop loop;
-  QTimer::singleShot(span, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
-QWidget* TopLevel(const char* name) {
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (widget->objectName() == QLatin1String(name)) return widget;
-  return nullptr;
 }
 
 bool Click(const char* windowName, const char* buttonName) {

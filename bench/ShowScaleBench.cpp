@@ -40,6 +40,7 @@
 #include <thread>
 #include <vector>
 
+#include "ProgramWindows.h"
 #include "app/SetupProgram.h"
 #include "artnet/DmxPacket.h"
 #include "artnet/Ipv4.h"
@@ -136,18 +137,6 @@ class Console {
   const netlab::UdpSocket& socket_;
   std::array<artnet::DmxPacket, kUniverses> packets_{};
 };
-
-void RunEventsFor(std::chrono::milliseconds span) {
-  QEventLoop loop;
-  QTimer::singleShot(span, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
-QWidget* TopLevel(const char* name) {
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (widget->objectName() == QLatin1String(name)) return widget;
-  return nullptr;
-}
 
 // Frames the program has taken in from `sender` on every universe.
 long FramesTakenIn(const app::SetupProgram& program, artnet::Ipv4 sender) {
