@@ -13,7 +13,7 @@ if [ "${1:-}" = package ] || [ "${1:-}" = test ]; then
   packages+=(librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream)
 fi
 if [ "${1:-}" = test ]; then
-  packages+=(iproute2 util-linux tshark clang libclang-rt-14-dev llvm-14)
+  packages+=(iproute2 util-linux tshark clang libclang-rt-14-dev llvm-14 ola)
 fi
 
 missing=()
@@ -24,11 +24,28 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# The ola package starts its daemon olad as a service at once and at every boot, with every
+# plugin on: it would send Art-Net on the machine's own network and hold port 6454. The
+# tests start olad themselves, inside their lab, so the service is switched off before the
+# package comes, with the switch its start script reads (an empty DAEMON_ARGS starts
+# nothing). An /etc/default/ola already there is left as it is.
+keep_olad_service_off() {
+  [[ " ${missing[*]} " == *" ola "* && ! -e /etc/default/ola ]] || return 0
+  printf '%s\n' "# Written by artnet-setup's scripts/deps.sh: olad is not started as a service." \
+    "# Its tests start olad themselves, inside a private network namespace." \
+    'DAEMON_ARGS=""' >/etc/default/ola
+}
+
 if [ "$(id -u)" -eq 0 ]; then
+  keep_olad_service_off
   apt-get update
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 else
   echo "Some packages are missing. Install them with:" >&2
   echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  if [[ " ${missing[*]} " == *" ola "* ]]; then
+    echo "Before that, keep the service the ola package starts (olad, which sends Art-Net) off:" >&2
+    echo "  echo 'DAEMON_ARGS=\"\"' | sudo tee /etc/default/ola" >&2
+  fi
   exit 1
 fi
