@@ -31,5 +31,5 @@ done
 # The doctor's finding and the record need a controller on a network: the lab's.
 ARTNET_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=offscreen scripts/in-private-netns.sh \
   build/default/tests/app/app_lab_tests \
-  --gtest_filter='WatchEndToEnd.TheDoctorNamesTheAdapterOnTheControllersNetwork:WatchEndToEnd.AShortNameWriteIsVerified:FleetEndToEnd.ThreeControllersBySerialOneTargetedSavedAndClonedOntoAnother:ShowNetwork.AnIpChangeIsFollowedToTheNewAddress:ShowNetwork.TheMainWindowWorksOnOneControllerAtATime:ShowNetwork.AnotherMakersNodeIsNamedAndAddressedFromTheList'
+  --gtest_filter='WatchEndToEnd.TheDoctorNamesTheAdapterOnTheControllersNetwork:WatchEndToEnd.AShortNameWriteIsVerified:FleetEndToEnd.ThreeControllersBySerialOneTargetedSavedAndClonedOntoAnother:ShowNetwork.AnIpChangeIsFollowedToTheNewAddress:ShowNetwork.TheMainWindowWorksOnOneControllerAtATime:ShowNetwork.AnotherMakersNodeIsNamedAndAddressedFromTheList:ThirdPartyStack.TheListShowsARigOfControllersAnotherNodeAndOlad'
 ls docs/*.png

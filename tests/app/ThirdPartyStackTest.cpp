@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <QScrollBar>
+#include <QTableView>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -17,18 +19,22 @@
 #include <string>
 #include <vector>
 
+#include "NodeSimProcess.h"
 #include "OlaDaemon.h"
 #include "ProgramDriving.h"
 #include "app/SetupProgram.h"
 #include "artnet/PortAddress.h"
+#include "netlab/ExtraNodeAddress.h"
 #include "netlab/Lab.h"
 #include "netlab/Node.h"
+#include "support/Screenshot.h"
 #include "watch/ControllerColumns.h"
 
 namespace {
 
 using namespace testing_support;
 using Levels = std::vector<std::uint8_t>;
+using nodesim_testing::NodeSimProcess;
 
 // The MAC address of the node's 192.168.1.x adapter, which the kernel picks at random for
 // each lab: "00:1a:2b:3c:4d:5e".
@@ -281,6 +287,75 @@ TEST_F(ThirdPartyStack, OladTakesTheRgbTestAndTheConsole) {
   EXPECT_EQ(held.at(8).back(), faders);
   const auto store = program->universeStore().universe(8);
   EXPECT_EQ(Levels(store.begin(), store.end()), faders);
+}
+
+// The rig the list is for: two of the maker's controllers, an eight-port node of another
+// maker and olad, each with its Port-Addresses; olad's levels in the universe view. Both
+// windows are pictured.
+TEST_F(ThirdPartyStack, TheListShowsARigOfControllersAnotherNodeAndOlad) {
+  const netlab::ExtraNodeAddress second("192.168.1.101");
+  const netlab::ExtraNodeAddress third("192.168.1.102");
+  const netlab::ExtraNodeAddress other("192.168.1.60");
+  StartOlad({.shortName = "OLA Lab",
+             .longName = "Open Lighting in the lab",
+             .net = 1,
+             .subNet = 2,
+             .alwaysBroadcast = true});
+  olad->patch(0, OlaPort::Output, 5);
+  NodeSimProcess rig({"--at", "192.168.1.101", "--at", "192.168.1.102", "--other", "192.168.1.60",
+                      "--other-ports", "8", "--other-direction", "out,out,out,out,in",
+                      "--other-universes", "0:3:0", "--restart-ms", "300"});
+  ASSERT_TRUE(rig.waitForLine("ready:", std::chrono::seconds(5))) << rig.errors();
+  const Repeatedly drainRig([&] { rig.drain(); });
+  StartProgram();
+
+  const watch::ControllerList& list = program->watch().controllers();
+  ASSERT_TRUE(technician->waitFor([&] { return list.rows().size() == 5; }, 6000))
+      << list.rows().size() << " rows";
+  std::vector<std::string> rows;
+  for (const watch::ControllerRow& row : list.rows()) {
+    rows.push_back(
+        row.identity.address + " | " +
+        watch::CellText(list, row, watch::Column::Serial, watch::Instant::max()).chinese() + " | " +
+        watch::CellText(list, row, watch::Column::PortAddresses, watch::Instant::max()).chinese());
+  }
+  std::sort(rows.begin(), rows.end());
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "192.168.1.100 | — | 输出1 1:2:0 (288)  输入1 1:2:5 (293)  "
+                      "输出2 1:2:0 (288)  输入2 1:2:0 (288)  输出3 1:2:0 (288)  "
+                      "输入3 1:2:0 (288)  输出4 1:2:0 (288)  输入4 1:2:0 (288)",
+                      "192.168.1.101 | SN:12345 | 输出1 0:0:0 (0)  输入1 0:0:0 (0)  "
+                      "输出2 0:0:1 (1)  输入2 0:0:1 (1)  输出3 0:0:2 (2)  输入3 0:0:2 (2)  "
+                      "输出4 0:0:3 (3)  输入4 0:0:3 (3)",
+                      "192.168.1.102 | SN:12346 | 输出1 0:0:0 (0)  输入1 0:0:0 (0)  "
+                      "输出2 0:0:1 (1)  输入2 0:0:1 (1)  输出3 0:0:2 (2)  输入3 0:0:2 (2)  "
+                      "输出4 0:0:3 (3)  输入4 0:0:3 (3)",
+                      "192.168.1.60 | — | 输入5 0:3:4 (52)  输入6 0:3:5 (53)  输入7 0:3:6 (54)  "
+                      "输入8 0:3:7 (55)",
+                      "192.168.1.60 | — | 输出1 0:3:0 (48)  输出2 0:3:1 (49)  输出3 0:3:2 (50)  "
+                      "输出4 0:3:3 (51)"}));
+
+  Levels levels(512);
+  for (std::size_t channel = 0; channel < levels.size(); ++channel)
+    levels[channel] = static_cast<std::uint8_t>(channel % 2 == 0 ? channel / 2 : 255 - channel / 2);
+  olad->setDmx(5, levels);
+  ASSERT_NE(ShownOnceItHolds({1, 2, 5}, levels), nullptr);
+
+  technician->click("OpenControllers");
+  QWidget* listWindow = Window("ControllerWindow");
+  ASSERT_NE(listWindow, nullptr);
+  technician->waitFor([] { return false; }, 300);
+  SaveScreenshot(*listWindow, "controller-list-rig.png");
+  listWindow->hide();
+  technician->click("OpenUniverses");
+  QWidget* universes = Window("UniverseWindow");
+  ASSERT_NE(universes, nullptr);
+  auto* table = universes->findChild<QTableView*>(QStringLiteral("Universes"));
+  ASSERT_NE(table, nullptr);
+  ASSERT_TRUE(technician->waitFor([&] { return table->model()->rowCount() >= 1; }, 2000));
+  table->selectRow(0);
+  technician->waitFor([] { return false; }, 600);
+  SaveScreenshot(*universes, "universe-window-olad.png");
 }
 
 }  // namespace
