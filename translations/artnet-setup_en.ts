@@ -592,6 +592,90 @@
         <source>设置文件只用于本厂的控制器；其他厂家的节点请用“设置节点…”</source>
         <translation>Settings files are for our controllers only; for another maker&apos;s node use “Set up node…”</translation>
     </message>
+    <message>
+        <source>MAC地址</source>
+        <translation>MAC address</translation>
+    </message>
+    <message>
+        <source>当前IP地址</source>
+        <translation>current IP address</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>第 %1 行“%2”列：%3</source>
+        <translation>Row %1, column “%2”: %3</translation>
+    </message>
+    <message>
+        <source>设置表是空的</source>
+        <translation>The sheet is empty</translation>
+    </message>
+    <message>
+        <source>从这一行开始的引号没有结束</source>
+        <translation>A quote that starts on this row never ends</translation>
+    </message>
+    <message>
+        <source>没有“%1”这一列：列名可以是 serial、mac、address、short_name、long_name、ip、mask、net、subnet、in1-in4、out1-out4、mode、chip、refresh、dhcp、spi_data、spi_clock、break_time、break_delay、dmx_refresh</source>
+        <translation>There is no column “%1”: the columns can be serial, mac, address, short_name, long_name, ip, mask, net, subnet, in1-in4, out1-out4, mode, chip, refresh, dhcp, spi_data, spi_clock, break_time, break_delay, dmx_refresh</translation>
+    </message>
+    <message>
+        <source>“%1”列出现了两次</source>
+        <translation>Column “%1” is there twice</translation>
+    </message>
+    <message>
+        <source>这一行的格子比列名多</source>
+        <translation>This row has more cells than there are column names</translation>
+    </message>
+    <message>
+        <source>JSON设置表应为一个 [ ] 数组，每台设备一个 { } 对象</source>
+        <translation>A JSON sheet must be one [ ] array with one { } object per box</translation>
+    </message>
+    <message>
+        <source>这一项应为一个 { } 对象</source>
+        <translation>This entry must be a { } object</translation>
+    </message>
+    <message>
+        <source>“%1”应为文字、整数或 true/false</source>
+        <translation>“%1” must be text, an integer, or true/false</translation>
+    </message>
+    <message>
+        <source>没有指明是哪台设备：请填 serial（本厂控制器的序列号），或 mac、address（其他厂家的节点）</source>
+        <translation>No box is named: fill in serial (for our controllers), or mac or address (for other makers&apos; nodes)</translation>
+    </message>
+    <message>
+        <source>serial、mac、address 只能填其中一个</source>
+        <translation>Fill in only one of serial, mac and address</translation>
+    </message>
+    <message>
+        <source>“%1”不是序列号：应为最多8位数字，如 12345 或 SN:12345</source>
+        <translation>“%1” is no serial number: it must be up to 8 digits, such as 12345 or SN:12345</translation>
+    </message>
+    <message>
+        <source>“%1”不是MAC地址：应为 00:1a:2b:3c:4d:5e 这样的六组十六进制数</source>
+        <translation>“%1” is no MAC address: it must be six pairs of hexadecimal digits such as 00:1a:2b:3c:4d:5e</translation>
+    </message>
+    <message>
+        <source>%1为 %2，应为0到15，或 Net:Sub:Uni（如 1:2:5）</source>
+        <translation>%1 is %2; it must be 0 to 15, or Net:Sub:Uni (such as 1:2:5)</translation>
+    </message>
+    <message>
+        <source>%1为 %2，与这一行的 Net/Sub-Net（%3/%4）不一致：一台设备的端口共用 Net 和 Sub-Net</source>
+        <translation>%1 is %2, which does not agree with this row&apos;s Net/Sub-Net (%3/%4): the ports of a box share their Net and Sub-Net</translation>
+    </message>
+    <message>
+        <source>%1只能用于本厂的控制器（按 serial 指明的行）</source>
+        <translation>%1 is for our controllers only (rows that name a serial)</translation>
+    </message>
+    <message>
+        <source>设备 %1 在第 %2 行已经出现：一台设备只能有一行</source>
+        <translation>Box %1 is already on row %2: a box can have one row only</translation>
+    </message>
+    <message>
+        <source>IP地址 %1 与第 %2 行相同：两台设备不能用同一个地址</source>
+        <translation>IP address %1 is the same as on row %2: two boxes cannot have one address</translation>
+    </message>
 </context>
 <context>
     <name>session</name>

@@ -8,6 +8,7 @@
 
 #include "artnet/PollReply.h"
 #include "artnet/PollReplyBuffer.h"
+#include "fleet/SettingChecks.h"
 #include "fleet/Texts.h"
 #include "session/DecimalText.h"
 #include "session/ListContents.h"
@@ -72,64 +73,10 @@ text::Phrase Named(const Key& key) {
   return Named(key.name, key.label);
 }
 
-// The highest position of a list: the highest value it can send.
-template <typename Entry>
-int LastPosition(const std::vector<Entry>& items) {
-  return static_cast<int>(items.size()) - 1;
-}
-
-// The chip code the chip list sends for the entry at `position`, as Mode_keyClick sends it.
-int ChipCodeAt(int position) {
-  return position == session::kDirectLinkChipPosition ? session::kDirectLinkChipCode : position;
-}
-
-// The chip list's entry that sends `code`; nothing for a code no entry sends.
-std::optional<int> ChipPosition(int code) {
-  const int last = LastPosition(session::SpiIcItems());
-  for (int position = 0; position <= last; ++position) {
-    if (ChipCodeAt(position) == code) return position;
-  }
-  return std::nullopt;
-}
-
-// The entry of a list of numbers that shows `number`; nothing for one the list does not offer.
-std::optional<int> NumberPosition(const std::vector<std::string>& items, int number) {
-  const auto found = std::find(items.begin(), items.end(), std::to_string(number));
-  if (found == items.end()) return std::nullopt;
-  return static_cast<int>(found - items.begin());
-}
-
-// The refresh list's entry whose number is `hz`; nothing for a rate the list does not offer.
-std::optional<int> RefreshPosition(int hz) {
-  return NumberPosition(session::RefreshRateItems(), hz);
-}
-
 // The number a list entry shows ("40"), or 0 for a list without a selection, as the
 // commands read it.
 int SelectedNumber(const session::ComboModel& list) {
   return static_cast<int>(session::DecimalValue(list.text()).value_or(0));
-}
-
-// The lowest and highest number of a list of numbers that offers every number between.
-struct NumberRange {
-  int lowest;
-  int highest;
-};
-NumberRange RangeOf(const std::vector<std::string>& items) {
-  const auto number = [](const std::string& item) {
-    return static_cast<int>(session::DecimalValue(item).value_or(0));
-  };
-  return {number(items.front()), number(items.back())};
-}
-
-// "255.255.255.0" of the mask texts a rule compares.
-std::string Dotted(const std::array<std::string_view, 4>& octets) {
-  std::string text;
-  for (const std::string_view octet : octets) {
-    if (!text.empty()) text += '.';
-    text.append(octet);
-  }
-  return text;
 }
 
 std::string NameIn(const PollReplyBuffer& reply, artnet::Field field) {
@@ -197,24 +144,7 @@ class FileReader {
   // A name the session's write takes, by its own rule.
   std::string name(const Key& key, std::size_t limit) const {
     std::string utf8 = text(key);
-    const session::NameCheck check = limit == session::kShortNameLimit
-                                         ? session::CheckShortName(utf8)
-                                         : session::CheckName(utf8, limit);
-    switch (check.fault) {
-      case session::NameFault::None:
-        break;
-      case session::NameFault::ControlCharacter:
-        Refuse(key.name, text::Phrase(texts::kNameHasControl).arg(Named(key)));
-      case session::NameFault::NotGbk:
-        Refuse(key.name, text::Phrase(texts::kNameNotGbk).arg(Named(key)));
-      case session::NameFault::TooLong:
-        Refuse(key.name, text::Phrase(texts::kNameTooLong)
-                             .arg(Named(key))
-                             .arg(std::to_string(check.gbk.size()))
-                             .arg(std::to_string(limit)));
-      case session::NameFault::ProgramsOwn:
-        Refuse(key.name, text::Phrase(texts::kNameProgramsOwn).arg(Named(key)));
-    }
+    if (auto fault = NameFault(Named(key), utf8, limit)) Refuse(key.name, std::move(*fault));
     return utf8;
   }
 
@@ -270,25 +200,13 @@ class FileReader {
                      int lowest, int highest) {
     const auto number = IntegerOf(value);
     if (!number) Refuse(field, text::Phrase(texts::kNotInteger).arg(named));
-    if (*number < lowest || *number > highest) {
-      Refuse(field, text::Phrase(texts::kOutOfRange)
-                        .arg(named)
-                        .arg(value.dump())
-                        .arg(std::to_string(lowest))
-                        .arg(std::to_string(highest)));
-    }
+    if (auto fault = RangeFault(named, *number, value.dump(), lowest, highest))
+      Refuse(field, std::move(*fault));
     return static_cast<int>(*number);
   }
 
   const Json& file_;
 };
-
-text::Phrase RatesText() {
-  std::vector<text::Phrase> rates;
-  for (const std::string& rate : session::RefreshRateItems())
-    rates.push_back(text::Phrase::Verbatim(rate));
-  return text::Joined(rates, texts::kListSeparator);
-}
 
 void ReadAddresses(const FileReader& file, Profile& profile) {
   const bool hasIp = file.find(kIpKey.name) != nullptr;
@@ -301,36 +219,10 @@ void ReadAddresses(const FileReader& file, Profile& profile) {
   }
   const auto ip = file.address(kIpKey);
   if (!ip) return;
-  // The first octet the address edit accepts; another would be put back to its default
-  // with a message as soon as the profile is put into the window.
-  const session::OctetRule& first = session::kAddressOctetRules[0];
-  const int firstOctet = (*ip)[0];
-  if (firstOctet < first.min || firstOctet > first.max) {
-    Refuse(kIpKey.name, text::Phrase(texts::kFirstOctet)
-                            .arg(Named(kIpKey))
-                            .arg(ip->text())
-                            .arg(std::to_string(first.min))
-                            .arg(std::to_string(first.max)));
-  }
+  if (auto fault = FirstOctetFault(Named(kIpKey), *ip)) Refuse(kIpKey.name, std::move(*fault));
   const auto mask = file.address(kMaskKey);
   if (!mask) return;
-  if (!mask->isMask()) {
-    Refuse(kMaskKey.name, text::Phrase(texts::kNotMask).arg(Named(kMaskKey)).arg(mask->text()));
-  }
-  // The address command takes only one mask on some networks; the edits hold the octets as
-  // the profile puts them there, in plain decimal.
-  if (const session::MaskRule* rule = session::MaskRuleFor(std::to_string(firstOctet))) {
-    const bool taken = std::equal(
-        mask->begin(), mask->end(), rule->mask.begin(),
-        [](std::uint8_t octet, std::string_view text) { return std::to_string(octet) == text; });
-    if (!taken) {
-      Refuse(kMaskKey.name, text::Phrase(texts::kMaskNotForAddress)
-                                .arg(Named(kMaskKey))
-                                .arg(mask->text())
-                                .arg(ip->text())
-                                .arg(Dotted(rule->mask)));
-    }
-  }
+  if (auto fault = MaskFault(Named(kMaskKey), *mask, *ip)) Refuse(kMaskKey.name, std::move(*fault));
   profile.ip = ip;
   profile.mask = mask;
 }

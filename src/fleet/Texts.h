@@ -69,6 +69,46 @@ inline constexpr text::Source kMaskNotForAddress =
 inline constexpr text::Source kWithoutOther = TRANSLATABLE("fleet", "有%1却缺少%2，两者须同时给出");
 inline constexpr text::Source kListSeparator = TRANSLATABLE("fleet", "、");
 
+// Patch sheets.
+inline constexpr text::Source kMacLabel = TRANSLATABLE("fleet", "MAC地址");
+inline constexpr text::Source kAddressLabel = TRANSLATABLE("fleet", "当前IP地址");
+inline constexpr text::Source kSheetRowFault = TRANSLATABLE("fleet", "第 %1 行：%2");
+inline constexpr text::Source kSheetCellFault = TRANSLATABLE("fleet", "第 %1 行“%2”列：%3");
+inline constexpr text::Source kSheetEmpty = TRANSLATABLE("fleet", "设置表是空的");
+inline constexpr text::Source kSheetOpenQuote = TRANSLATABLE("fleet", "从这一行开始的引号没有结束");
+inline constexpr text::Source kSheetUnknownColumn = TRANSLATABLE(
+    "fleet",
+    "没有“%1”这一列：列名可以是 serial、mac、address、short_name、long_name、ip、mask、"
+    "net、subnet、in1-in4、out1-out4、mode、chip、refresh、dhcp、spi_data、spi_clock、"
+    "break_time、break_delay、dmx_refresh");
+inline constexpr text::Source kSheetColumnTwice = TRANSLATABLE("fleet", "“%1”列出现了两次");
+inline constexpr text::Source kSheetTooManyCells = TRANSLATABLE("fleet", "这一行的格子比列名多");
+inline constexpr text::Source kSheetNotJsonArray =
+    TRANSLATABLE("fleet", "JSON设置表应为一个 [ ] 数组，每台设备一个 { } 对象");
+inline constexpr text::Source kSheetNotJsonObject =
+    TRANSLATABLE("fleet", "这一项应为一个 { } 对象");
+inline constexpr text::Source kSheetNotCell =
+    TRANSLATABLE("fleet", "“%1”应为文字、整数或 true/false");
+inline constexpr text::Source kSheetNoKey = TRANSLATABLE(
+    "fleet",
+    "没有指明是哪台设备：请填 serial（本厂控制器的序列号），或 mac、address（其他厂家的节点）");
+inline constexpr text::Source kSheetTwoKeys =
+    TRANSLATABLE("fleet", "serial、mac、address 只能填其中一个");
+inline constexpr text::Source kSheetNotSerial =
+    TRANSLATABLE("fleet", "“%1”不是序列号：应为最多8位数字，如 12345 或 SN:12345");
+inline constexpr text::Source kSheetNotMac =
+    TRANSLATABLE("fleet", "“%1”不是MAC地址：应为 00:1a:2b:3c:4d:5e 这样的六组十六进制数");
+inline constexpr text::Source kSheetNotPortAddress =
+    TRANSLATABLE("fleet", "%1为 %2，应为0到15，或 Net:Sub:Uni（如 1:2:5）");
+inline constexpr text::Source kSheetOtherSubNet = TRANSLATABLE(
+    "fleet", "%1为 %2，与这一行的 Net/Sub-Net（%3/%4）不一致：一台设备的端口共用 Net 和 Sub-Net");
+inline constexpr text::Source kSheetMakersOnly =
+    TRANSLATABLE("fleet", "%1只能用于本厂的控制器（按 serial 指明的行）");
+inline constexpr text::Source kSheetSameBox =
+    TRANSLATABLE("fleet", "设备 %1 在第 %2 行已经出现：一台设备只能有一行");
+inline constexpr text::Source kSheetSameIp =
+    TRANSLATABLE("fleet", "IP地址 %1 与第 %2 行相同：两台设备不能用同一个地址");
+
 // A controller's reply carries no mask: the one shown for it is the usual mask of its
 // address, and says so.
 inline constexpr text::Source kGuessedMask = TRANSLATABLE("fleet", "（按地址推定）");

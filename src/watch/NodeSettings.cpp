@@ -56,6 +56,11 @@ std::uint8_t Programmed(int value) {
 
 }  // namespace
 
+std::optional<text::Phrase> NodeNameFault(const std::string& name, bool longName) {
+  return longName ? NameFault(name, kLongNameLongest, texts::kNodeLongNameTooLong)
+                  : NameFault(name, kShortNameLongest, texts::kNodeShortNameTooLong);
+}
+
 bool IsOtherMakersNode(const ControllerRow& row) {
   return artnet::PollReply(row.reply).tag() == artnet::MakerTag::None;
 }
@@ -101,11 +106,9 @@ std::variant<std::optional<session::Command>, text::Phrase> AddressCommand(
   const NodeSettings now = SettingsOf(row);
   // A name left as the node has it goes back unchecked: it is no change.
   if (wanted.shortName != now.shortName)
-    if (auto fault = NameFault(wanted.shortName, kShortNameLongest, texts::kNodeShortNameTooLong))
-      return *fault;
+    if (auto fault = NodeNameFault(wanted.shortName, false)) return *fault;
   if (wanted.longName != now.longName)
-    if (auto fault = NameFault(wanted.longName, kLongNameLongest, texts::kNodeLongNameTooLong))
-      return *fault;
+    if (auto fault = NodeNameFault(wanted.longName, true)) return *fault;
   if (!InRange(wanted.net, kHighestNet)) return text::Phrase(texts::kNodeNetRange);
   if (wanted.net != now.net && !abilities.fifteenBit) return text::Phrase(texts::kNodeNetFixed);
   if (!InRange(wanted.subNet, kHighestNibble)) return text::Phrase(texts::kNodeSubNetRange);

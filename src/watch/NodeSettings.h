@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -47,6 +48,9 @@ struct NodeAbilities {
 };
 
 NodeAbilities AbilitiesOf(const ControllerRow& row);
+// Why another maker's node cannot be given `name` as its short name (or, `longName`, its
+// long name): printable ASCII, 17 or 63 characters at most, not empty. Nothing when it can.
+std::optional<text::Phrase> NodeNameFault(const std::string& name, bool longName);
 NodeSettings SettingsOf(const ControllerRow& row);
 // True for a row of another maker's node: the maker's controllers take the maker's commands.
 bool IsOtherMakersNode(const ControllerRow& row);

@@ -59,20 +59,12 @@ std::vector<sim::PortDirection> Directions(const std::string& text) {
 }
 
 artnet::PortAddress Universes(const std::string& text) {
-  const std::size_t first = text.find(':');
-  const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
-  const auto net = Decimal(std::string_view(text).substr(0, first), 0, 127);
-  const auto subNet = second == std::string::npos
-                          ? std::nullopt
-                          : Decimal(text.substr(first + 1, second - first - 1), 0, 15);
-  const auto universe =
-      second == std::string::npos ? std::nullopt : Decimal(text.substr(second + 1), 0, 15);
-  if (!net || !subNet || !universe) {
+  const auto address = artnet::PortAddress::Parse(text);
+  if (!address) {
     throw OptionError("--other-universes " + text +
                       " is not NET:SUB:UNI (0 to 127, 0 to 15, 0 to 15)");
   }
-  return {static_cast<std::uint8_t>(*net), static_cast<std::uint8_t>(*subNet),
-          static_cast<std::uint8_t>(*universe)};
+  return *address;
 }
 
 std::array<std::uint8_t, 6> Mac(const std::string& text) {
