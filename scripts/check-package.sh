@@ -18,6 +18,7 @@ fi
 
 expected="usr/bin/artnet-node-sim
 usr/bin/artnet-setup
+usr/bin/artnet-setup-cli
 usr/lib/sysctl.d/60-artnet-setup.conf
 usr/share/applications/artnet-setup.desktop
 usr/share/doc/artnet-setup/changelog.gz
@@ -31,9 +32,10 @@ usr/share/icons/hicolor/48x48/apps/artnet-setup.png
 usr/share/icons/hicolor/64x64/apps/artnet-setup.png
 usr/share/icons/hicolor/scalable/apps/artnet-setup.svg
 usr/share/man/man1/artnet-node-sim.1.gz
+usr/share/man/man1/artnet-setup-cli.1.gz
 usr/share/man/man1/artnet-setup.1.gz
 usr/share/metainfo/com.korva.ArtnetSetup.metainfo.xml"
-files="$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort)"
+files="$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort)"
 [ "$files" = "$expected" ] || fail "unexpected file list:"$'\n'"$(diff <(echo "$expected") <(echo "$files"))"
 
 unpacked="$(mktemp -d)"
@@ -54,4 +56,6 @@ env -i PATH=/usr/bin:/bin "$unpacked/usr/bin/artnet-setup" --version | grep -q "
   's/^project(artnet_setup VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" ||
   fail "artnet-setup --version does not give the project's version"
 "$unpacked/usr/bin/artnet-node-sim" --help | grep -q -- "--at" || fail "artnet-node-sim --help"
+env -i PATH=/usr/bin:/bin "$unpacked/usr/bin/artnet-setup-cli" --help | grep -q -- "discover" ||
+  fail "artnet-setup-cli --help"
 echo "package checked: $deb"

@@ -228,6 +228,25 @@
     </message>
 </context>
 <context>
+    <name>cli</name>
+    <message>
+        <source>本机没有地址为 %1 的网卡；本机的网卡：%2</source>
+        <translation>This PC has no adapter with the address %1; its adapters: %2</translation>
+    </message>
+    <message>
+        <source>（没有）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>没有占用UDP端口6454，收不到任何回复，无法查找</source>
+        <translation>UDP port 6454 is not held: no reply can arrive, so nothing can be found</translation>
+    </message>
+    <message>
+        <source>出错：%1</source>
+        <translation>Failed: %1</translation>
+    </message>
+</context>
+<context>
     <name>dmx</name>
     <message>
         <source>RGB变换测试</source>

@@ -81,28 +81,14 @@ int PortNumber(const ControllerRow& row, std::size_t port) {
   return (row.identity.bindIndex - 1) * 4 + static_cast<int>(port) + 1;
 }
 
-std::string PortAddressText(const ControllerRow& row, artnet::Field switches, std::size_t port) {
-  const artnet::PortAddress address{
-      static_cast<std::uint8_t>(At(row, PollReplyBuffer::NetSwitch) & 0x7F),
-      static_cast<std::uint8_t>(At(row, PollReplyBuffer::SubSwitch) & 0x0F),
-      static_cast<std::uint8_t>(row.reply[switches.offset + port] & 0x0F)};
-  return address.text() + " (" + std::to_string(address.value()) + ")";
-}
-
 // "输出1 0:0:1 (1)  输入2 0:0:5 (5)": each port by its direction, as its type says.
 text::Phrase PortAddresses(const ControllerRow& row) {
   std::vector<text::Phrase> ports;
-  for (std::size_t port = 0; port < PortCount(row); ++port) {
-    const std::uint8_t type = row.reply[PollReplyBuffer::PortTypes.offset + port];
-    const std::string number = std::to_string(PortNumber(row, port));
-    if (type & artnet::port_type::kOutput)
-      ports.push_back(text::Phrase(texts::kOutputPort)
-                          .arg(number)
-                          .arg(PortAddressText(row, PollReplyBuffer::SwOut, port)));
-    if (type & artnet::port_type::kInput)
-      ports.push_back(text::Phrase(texts::kInputPort)
-                          .arg(number)
-                          .arg(PortAddressText(row, PollReplyBuffer::SwIn, port)));
+  for (const PortShown& port : PortsOf(row)) {
+    ports.push_back(
+        text::Phrase(port.output ? texts::kOutputPort : texts::kInputPort)
+            .arg(std::to_string(port.number))
+            .arg(port.address.text() + " (" + std::to_string(port.address.value()) + ")"));
   }
   return text::Joined(ports, Plain("  "));
 }
@@ -128,6 +114,25 @@ text::Phrase PortStatus(const ControllerRow& row) {
 }
 
 }  // namespace
+
+std::vector<PortShown> PortsOf(const ControllerRow& row) {
+  const auto address = [&](artnet::Field switches, std::size_t port) {
+    return artnet::PortAddress{
+        static_cast<std::uint8_t>(At(row, PollReplyBuffer::NetSwitch) & 0x7F),
+        static_cast<std::uint8_t>(At(row, PollReplyBuffer::SubSwitch) & 0x0F),
+        static_cast<std::uint8_t>(row.reply[switches.offset + port] & 0x0F)};
+  };
+  std::vector<PortShown> ports;
+  for (std::size_t port = 0; port < PortCount(row); ++port) {
+    const std::uint8_t type = row.reply[PollReplyBuffer::PortTypes.offset + port];
+    const int number = PortNumber(row, port);
+    if (type & artnet::port_type::kOutput)
+      ports.push_back({number, true, address(PollReplyBuffer::SwOut, port)});
+    if (type & artnet::port_type::kInput)
+      ports.push_back({number, false, address(PollReplyBuffer::SwIn, port)});
+  }
+  return ports;
+}
 
 text::Phrase CellText(const ControllerList& list, const ControllerRow& row, Column column,
                       Instant now) {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "artnet/PortAddress.h"
 #include "text/Phrase.h"
 #include "watch/ControllerList.h"
 
@@ -33,6 +35,17 @@ enum class Column {
   PortStatus
 };
 inline constexpr int kColumnCount = 20;
+
+// A port of a reply, one direction of it: its number on the node (bind index 2 holds
+// ports 5 to 8), whether it is an output, and its Port-Address.
+struct PortShown {
+  int number = 0;
+  bool output = false;
+  artnet::PortAddress address;
+};
+// Each port `row`'s reply describes, in each direction its type gives it, in the order of
+// the ports, the output first.
+std::vector<PortShown> PortsOf(const ControllerRow& row);
 
 // What a cell of `row` shows at `now`.
 text::Phrase CellText(const ControllerList& list, const ControllerRow& row, Column column,

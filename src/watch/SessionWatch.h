@@ -44,6 +44,8 @@ class SessionWatch final : public session::Announcements {
 
   // What the session announces.
   void bound(const session::BindOutcome& outcome) override { bind_ = outcome; }
+  // What binding the UDP port came to at start-up.
+  const session::BindOutcome& bindOutcome() const { return bind_; }
   // A command for a destination that reaches several of the controllers heard in the last
   // minute (a broadcast of any kind, however it was chosen) is put to the operator first;
   // declined, it is recorded as withheld.

@@ -1,0 +1,105 @@
+// artnet-setup-cli: the set-up tool from a command line, on a show PC over ssh or in a
+// script. What it finds and says is what the window finds and says.
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/Language.h"
+#include "cli/CliOptions.h"
+#include "cli/HeadlessSession.h"
+#include "cli/NodeListText.h"
+#include "cli/Texts.h"
+#include "session/Operator.h"
+#include "text/PhraseError.h"
+#include "watch/Question.h"
+
+namespace {
+
+text::Translator Translator() {
+  return [](const text::Source& source) {
+    // The sources are literals of the program: their bytes end with a zero.
+    return QCoreApplication::translate(source.context, std::string(source.text).c_str(), nullptr)
+        .toStdString();
+  };
+}
+
+void PrintError(const text::Phrase& message) {
+  std::fprintf(stderr, "artnet-setup-cli: %s\n", message.in(Translator()).c_str());
+}
+
+// What the window would show in a box goes to the standard error, a line each.
+class TerminalOperator final : public session::Operator {
+ public:
+  void tell(const text::Phrase& text, const text::Phrase&) override { PrintError(text); }
+};
+
+// Nothing the command line sends goes to several controllers at once unasked, and nobody
+// is at a terminal to be asked in the middle of a script.
+class NeverToAll final : public watch::Question {
+ public:
+  bool sendToAll(const text::Phrase&) override { return false; }
+};
+
+std::optional<std::string> EnvironmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+int Discover(const cli::DiscoverOptions& options) {
+  TerminalOperator person;
+  NeverToAll question;
+  cli::HeadlessSession session(person, question);
+  if (!session.start(options.adapter)) {
+    std::vector<text::Phrase> listed;
+    for (const std::string& adapter : session.adapters())
+      listed.push_back(text::Phrase::Verbatim(adapter));
+    PrintError(text::Phrase(cli::texts::kNoSuchAdapter)
+                   .arg(*options.adapter)
+                   .arg(listed.empty() ? text::Phrase(cli::texts::kNoAdapters)
+                                       : text::Joined(listed, text::Phrase::Verbatim(", "))));
+    return 1;
+  }
+  if (!session.holdsPort()) {
+    PrintError(cli::texts::kPortNotHeld);
+    return 1;
+  }
+  session.runFor(std::chrono::seconds(options.seconds));
+  const std::string list = cli::NodeListText(session.watch().controllers(), options.format,
+                                             std::chrono::steady_clock::now(), Translator());
+  std::fwrite(list.data(), 1, list.size(), stdout);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const auto read = cli::ReadCliOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (const auto* refused = std::get_if<cli::CliRefusal>(&read)) {
+    std::fprintf(stderr, "artnet-setup-cli: %s\n", refused->reason.c_str());
+    return 2;
+  }
+  const cli::CliOptions& options = std::get<cli::CliOptions>(read);
+  switch (options.action) {
+    case cli::CliOptions::Action::Help:
+      std::fputs(cli::UsageText().c_str(), stdout);
+      return 0;
+    case cli::CliOptions::Action::Version:
+      std::printf("artnet-setup-cli %s\n", ARTNET_SETUP_VERSION);
+      return 0;
+    case cli::CliOptions::Action::Discover:
+      break;
+  }
+  QCoreApplication application(argc, argv);
+  const auto chosen = options.language ? app::LanguageNamed(*options.language) : std::nullopt;
+  const app::LanguageInUse language(app::ChooseLanguage(chosen, EnvironmentValue));
+  try {
+    return Discover(options.discover);
+  } catch (const std::exception& error) {
+    PrintError(text::Phrase(cli::texts::kFailed).arg(text::PhraseOf(error)));
+    return 1;
+  }
+}

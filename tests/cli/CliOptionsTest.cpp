@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "cli/CliOptions.h"
+
+namespace {
+
+using cli::CliOptions;
+
+TEST(CliOptions, DiscoverTakesItsOptionsInAnyOrder) {
+  const auto read = cli::ReadCliOptions(
+      {"--lang", "en", "discover", "--format", "json", "--seconds", "5", "--adapter", "2.0.0.88"});
+  ASSERT_TRUE(std::holds_alternative<CliOptions>(read)) << std::get<cli::CliRefusal>(read).reason;
+  const CliOptions& options = std::get<CliOptions>(read);
+  EXPECT_EQ(options.action, CliOptions::Action::Discover);
+  EXPECT_EQ(options.language, "en");
+  EXPECT_EQ(options.discover.adapter, "2.0.0.88");
+  EXPECT_EQ(options.discover.seconds, 5);
+  EXPECT_EQ(options.discover.format, cli::Format::Json);
+
+  const auto plain = cli::ReadCliOptions({"discover"});
+  ASSERT_TRUE(std::holds_alternative<CliOptions>(plain));
+  EXPECT_EQ(std::get<CliOptions>(plain).discover.format, cli::Format::Table);
+  EXPECT_EQ(std::get<CliOptions>(plain).discover.seconds, 3);
+  EXPECT_FALSE(std::get<CliOptions>(plain).discover.adapter);
+  EXPECT_EQ(std::get<CliOptions>(cli::ReadCliOptions({"discover", "--help"})).action,
+            CliOptions::Action::Help);
+}
+
+TEST(CliOptions, ACommandLineThatCannotRunSaysWhy) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* reason;
+  } kCases[] = {
+      {{}, "no command given (try --help)"},
+      {{"find"}, "unknown command find (try --help)"},
+      {{"discover", "again"}, "unexpected again after discover"},
+      {{"discover", "--colour"}, "unknown option --colour"},
+      {{"discover", "--seconds"}, "--seconds needs a value"},
+      {{"discover", "--seconds", "0"}, "--seconds 0 is not a number of seconds from 1 to 600"},
+      {{"discover", "--seconds", "3s"}, "--seconds 3s is not a number of seconds from 1 to 600"},
+      {{"discover", "--format", "xml"}, "--format xml is not table, json or csv"},
+      {{"discover", "--lang", "de"}, "--lang de is not zh or en"},
+  };
+  for (const auto& testCase : kCases) {
+    const auto read = cli::ReadCliOptions(testCase.arguments);
+    ASSERT_TRUE(std::holds_alternative<cli::CliRefusal>(read)) << testCase.reason;
+    EXPECT_EQ(std::get<cli::CliRefusal>(read).reason, testCase.reason);
+  }
+}
+
+}  // namespace
