@@ -695,6 +695,10 @@
         <source>IP地址 %1 与第 %2 行相同：两台设备不能用同一个地址</source>
         <translation>IP address %1 is the same as on row %2: two boxes cannot have one address</translation>
     </message>
+    <message>
+        <source>这台设备的端口%1没有%2方向，无法设置它的Universe</source>
+        <translation>Port %1 of this box has no %2 direction: its universe cannot be set</translation>
+    </message>
 </context>
 <context>
     <name>session</name>

@@ -109,6 +109,9 @@ inline constexpr text::Source kSheetSameBox =
 inline constexpr text::Source kSheetSameIp =
     TRANSLATABLE("fleet", "IP地址 %1 与第 %2 行相同：两台设备不能用同一个地址");
 
+inline constexpr text::Source kSheetNoSuchPort =
+    TRANSLATABLE("fleet", "这台设备的端口%1没有%2方向，无法设置它的Universe");
+
 // A controller's reply carries no mask: the one shown for it is the usual mask of its
 // address, and says so.
 inline constexpr text::Source kGuessedMask = TRANSLATABLE("fleet", "（按地址推定）");
