@@ -42,11 +42,16 @@ dpkg -x "$deb" "$unpacked"
 desktop-file-validate "$unpacked/usr/share/applications/artnet-setup.desktop"
 appstreamcli validate --no-net "$unpacked/usr/share/metainfo/com.korva.ArtnetSetup.metainfo.xml" \
   >/dev/null
-# lintian's errors fail the check; its warnings and notes are printed for a person to read.
-lintian_report="$(lintian "$deb" 2>&1 | grep -v 'running with root privileges' || true)"
+# lintian's errors fail the check, and so does a program built without one of Debian's
+# hardening flags (lintian tells that only among its informational tags, -I); the rest of
+# its warnings and notes are printed for a person to read.
+lintian_report="$(lintian -I "$deb" 2>&1 | grep -v 'running with root privileges' || true)"
 [ -z "$lintian_report" ] || echo "$lintian_report"
 if grep -q '^E:' <<<"$lintian_report"; then
   fail "lintian found errors"
+fi
+if grep -qE ' hardening-no-(fortify-functions|bindnow|relro|pie) ' <<<"$lintian_report"; then
+  fail "a program of the package lacks a hardening flag"
 fi
 
 # The unpacked programs answer without a display and without a network.
