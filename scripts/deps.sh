@@ -10,7 +10,7 @@ packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libben
           fonts-wqy-microhei nlohmann-json3-dev qt6-tools-dev qt6-l10n-tools
           qt6-translations-l10n)
 if [ "${1:-}" = package ] || [ "${1:-}" = test ]; then
-  packages+=(librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream)
+  packages+=(librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db)
 fi
 if [ "${1:-}" = test ]; then
   packages+=(iproute2 util-linux tshark clang libclang-rt-14-dev llvm-14)
