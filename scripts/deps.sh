@@ -28,7 +28,8 @@ if [ "$(id -u)" -eq 0 ]; then
   apt-get update
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 else
-  echo "Some packages are missing. Install them with:" >&2
-  echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  # A fresh Debian has no sudo unless it was asked for at installation: root runs the line.
+  echo "Some packages are missing. Install them as root (su -, or sudo where it is set up):" >&2
+  echo "  apt-get install -y --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi

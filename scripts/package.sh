@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the program: a plain Release build with Debian's hardening
-# flags, then CPack. Prints the path of the .deb; install it with
-#   sudo apt install ./build/package/artnet-setup_*.deb
+# flags, then CPack. Prints the path of the .deb; install it, as root, with
+#   apt install ./build/package/artnet-setup_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
