@@ -10,7 +10,7 @@ packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libben
           fonts-wqy-microhei nlohmann-json3-dev qt6-tools-dev qt6-l10n-tools
           qt6-translations-l10n)
 if [ "${1:-}" = package ] || [ "${1:-}" = test ]; then
-  packages+=(librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream)
+  packages+=(librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db)
 fi
 if [ "${1:-}" = test ]; then
   packages+=(iproute2 util-linux tshark clang libclang-rt-14-dev llvm-14 ola)
@@ -41,11 +41,12 @@ if [ "$(id -u)" -eq 0 ]; then
   apt-get update
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 else
-  echo "Some packages are missing. Install them with:" >&2
-  echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  # A fresh Debian has no sudo unless it was asked for at installation: root runs the lines.
+  echo "Some packages are missing. Install them as root (su -, or sudo where it is set up):" >&2
   if [[ " ${missing[*]} " == *" ola "* ]]; then
-    echo "Before that, keep the service the ola package starts (olad, which sends Art-Net) off:" >&2
-    echo "  echo 'DAEMON_ARGS=\"\"' | sudo tee /etc/default/ola" >&2
+    # First keep the service the ola package starts (olad, which sends Art-Net) off.
+    echo "  echo 'DAEMON_ARGS=\"\"' > /etc/default/ola" >&2
   fi
+  echo "  apt-get install -y --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi

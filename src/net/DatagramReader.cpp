@@ -123,8 +123,9 @@ DatagramReader::DatagramReader(int socket, std::size_t longest, std::size_t queu
       thread_([this] { run(); }) {}
 
 DatagramReader::~DatagramReader() {
-  const std::uint64_t one = 1;
-  static_cast<void>(::write(stop_, &one, sizeof one));
+  // Nothing else writes to the eventfd, so its counter cannot be full and the write cannot
+  // fail.
+  static_cast<void>(eventfd_write(stop_, 1));
   thread_.join();
   ::close(stop_);
 }

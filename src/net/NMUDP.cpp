@@ -334,8 +334,9 @@ std::optional<std::uint32_t> NMUDP::TryResolveRemoteHost() {
 void NMUDP::Wake() {
   std::atomic_thread_fence(std::memory_order_seq_cst);
   if (!wakePending_.exchange(true)) {
-    const std::uint64_t one = 1;
-    static_cast<void>(::write(wakeFd_, &one, sizeof one));
+    // A write to the non-blocking eventfd fails only when its counter is full: a wake-up
+    // is standing then anyway.
+    static_cast<void>(eventfd_write(wakeFd_, 1));
   }
 }
 
@@ -357,8 +358,9 @@ void NMUDP::DeliverPending() {
     if (!reader_ || !reader_->next(datagram, received_)) {
       // Nothing left: a wake-up is spent. The reading thread may have queued more between
       // the look and the clearing, without waking anybody since one was pending: look again.
-      std::uint64_t wakeUps = 0;
-      static_cast<void>(::read(wakeFd_, &wakeUps, sizeof wakeUps));
+      // The read clears the counter; it fails only when the counter is already clear.
+      eventfd_t wakeUps = 0;
+      static_cast<void>(eventfd_read(wakeFd_, &wakeUps));
       wakePending_.store(false);
       std::atomic_thread_fence(std::memory_order_seq_cst);
       if (reader_ && reader_->queued()) Wake();
