@@ -3,9 +3,9 @@
 // controller itself, the standard packets a console sends another maker's node for the
 // simulated node, destination texts for the host text reader, controller names for the
 // GBK decoder, profile files written by the program's own writer (and some a person might
-// break), artnet-node-sim command lines, and socket tables as the kernel writes them. A
-// fuzzer that starts from real input reaches the code behind the first checks at once
-// instead of having to guess its way there.
+// break), patch sheets in CSV and JSON, artnet-node-sim command lines, and socket tables
+// as the kernel writes them. A fuzzer that starts from real input reaches the code behind
+// the first checks at once instead of having to guess its way there.
 //
 //   make_fuzz_corpus DIR    writes DIR/TARGET for every target
 //
@@ -583,6 +583,20 @@ void WriteUdpHolderSeeds(const fs::path& dir) {
 
 }  // namespace
 
+// Patch sheets as spreadsheets export them and as people write them in JSON.
+void WritePatchSheetSeeds(const fs::path& dir) {
+  WriteText(dir / "csv-controller.csv",
+            "serial;short_name;ip;mask;net;subnet;in1;out1;mode;chip;refresh;dhcp\r\n"
+            "12345;Left;192.168.1.101;255.255.255.0;1;2;3;4;1;4;44;yes\r\n");
+  WriteText(dir / "csv-quotes.csv",
+            "\xEF\xBB\xBF"
+            "Serial,MAC,address,\"short_name\",spi_data,break_time\n"
+            "1,,,\"A \"\"quoted\"\" name\",3,40\n,00-1A-2B-3C-4D-5E,,B,,\n");
+  WriteText(dir / "json-nodes.json",
+            R"([{"mac":"00:1a:2b:3c:4d:5e","short_name":"Truss","out1":"1:2:5"},)"
+            R"({"address":"10.0.0.7","long_name":"Rack","ip":"10.0.0.8","mask":"255.0.0.0"}])");
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
@@ -590,7 +604,7 @@ int main(int argc, char** argv) {
   }
   try {
     const fs::path root(argv[1]);
-    for (const char* target : {"dispatch", "watch", "remote_host", "gbk", "profile",
+    for (const char* target : {"dispatch", "watch", "remote_host", "gbk", "profile", "patch_sheet",
                                "nodesim_options", "controller", "node", "udp_holder"})
       fs::create_directories(root / target);
     const SeedDatagrams datagrams = AllDatagrams();
@@ -600,6 +614,7 @@ int main(int argc, char** argv) {
     WriteRemoteHostSeeds(root / "remote_host");
     WriteGbkSeeds(root / "gbk");
     WriteProfileSeeds(root / "profile");
+    WritePatchSheetSeeds(root / "patch_sheet");
     WriteNodeSimOptionsSeeds(root / "nodesim_options");
     WriteControllerSeeds(root / "controller", datagrams);
     WriteNodeSeeds(root / "node", datagrams);

@@ -8,6 +8,7 @@ fuzz_targets=(
   remote_host:300       # destination texts past their 127 counted characters
   gbk:128               # names up to twice the long name's 64 bytes
   profile:4096          # profile files (the program writes about 450 bytes)
+  patch_sheet:4096      # patch sheets of a few rows, CSV or JSON
   nodesim_options:512   # command lines, the arguments split at zero bytes
   controller:2048       # a few datagrams, each with its sender and the time before it
   node:2048             # the same, into another maker's node

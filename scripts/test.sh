@@ -2,7 +2,7 @@
 # Installs what is missing, builds the project twice (optimised, and with AddressSanitizer
 # and UndefinedBehaviorSanitizer) and runs every test of both builds; then feeds the parsers
 # of what comes from outside (the receive dispatcher, the destination text, the GBK decoder,
-# the settings profile reader with the clone of what it accepts, artnet-node-sim's command
+# the settings profile reader with the clone of what it accepts, the patch-sheet reader, artnet-node-sim's command
 # line, the receive paths of the simulated controller and of another maker's node, the
 # reader of the kernel's socket table) arbitrary input for a while (libFuzzer, with both
 # sanitizers); last builds the Debian package as a packager would and checks it.
@@ -51,6 +51,7 @@ fuzz watch 10
 fuzz remote_host 6
 fuzz gbk 6
 fuzz profile 8
+fuzz patch_sheet 5
 fuzz controller 5
 fuzz node 5
 fuzz nodesim_options 5

@@ -245,6 +245,18 @@
         <source>出错：%1</source>
         <translation>Failed: %1</translation>
     </message>
+    <message>
+        <source>可以载入：%1</source>
+        <translation>Can be loaded: %1</translation>
+    </message>
+    <message>
+        <source>%2 秒内没有找到控制器 %1</source>
+        <translation>Controller %1 was not found within %2 s</translation>
+    </message>
+    <message>
+        <source>文件中没有DHCP开关、SPI端口排序和DMX时序：回复中没有它们，只有窗口中有</source>
+        <translation>The file holds no DHCP switch, SPI order or DMX timing: no reply carries them, only the window holds them</translation>
+    </message>
 </context>
 <context>
     <name>dmx</name>

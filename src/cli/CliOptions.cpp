@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "fleet/PatchSheet.h"
+
 namespace cli {
 namespace {
 
@@ -28,12 +30,16 @@ std::optional<Format> FormatNamed(const std::string& text) {
 
 std::variant<CliOptions, CliRefusal> ReadCliOptions(const std::vector<std::string>& arguments) {
   CliOptions options;
-  std::optional<std::string> command;
+  std::vector<std::string> words;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument == "--help" || argument == "-h") {
       options.action = CliOptions::Action::Help;
       return options;
+    }
+    if (argument == "--with-ip") {
+      options.profile.withIp = true;
+      continue;
     }
     if (argument == "--version") {
       options.action = CliOptions::Action::Version;
@@ -63,13 +69,40 @@ std::variant<CliOptions, CliRefusal> ReadCliOptions(const std::vector<std::strin
       }
       continue;
     }
-    if (argument.starts_with("-")) return CliRefusal{"unknown option " + argument};
-    if (command) return CliRefusal{"unexpected " + argument + " after " + *command};
-    command = argument;
+    if (argument.starts_with("-") && argument != "-")
+      return CliRefusal{"unknown option " + argument};
+    words.push_back(argument);
   }
-  if (!command) return CliRefusal{"no command given (try --help)"};
-  if (*command != "discover") return CliRefusal{"unknown command " + *command + " (try --help)"};
-  options.action = CliOptions::Action::Discover;
+  if (words.empty()) return CliRefusal{"no command given (try --help)"};
+  const std::string& command = words.front();
+  const auto expect = [&](std::size_t count, const char* usage) -> std::optional<CliRefusal> {
+    if (words.size() == count) return std::nullopt;
+    return CliRefusal{std::string(usage) + (words.size() < count
+                                                ? " (too few arguments)"
+                                                : " (unexpected " + words[count] + ")")};
+  };
+  if (command == "discover") {
+    if (auto refused = expect(1, "usage: discover [OPTION]...")) return *refused;
+    options.action = CliOptions::Action::Discover;
+  } else if (command == "profile" && words.size() > 1 && words[1] == "check") {
+    if (auto refused = expect(3, "usage: profile check FILE")) return *refused;
+    options.action = CliOptions::Action::ProfileCheck;
+    options.profile.file = words[2];
+  } else if (command == "profile" && words.size() > 1 && words[1] == "save") {
+    if (auto refused = expect(4, "usage: profile save SERIAL FILE")) return *refused;
+    const auto serial = fleet::SerialDigits(words[2]);
+    if (!serial)
+      return CliRefusal{words[2] + " is not a serial number (up to eight digits, or SN:12345)"};
+    options.action = CliOptions::Action::ProfileSave;
+    options.profile.serial = *serial;
+    options.profile.file = words[3];
+  } else if (command == "profile") {
+    return CliRefusal{"usage: profile check FILE, or profile save SERIAL FILE"};
+  } else {
+    return CliRefusal{"unknown command " + command + " (try --help)"};
+  }
+  if (options.profile.withIp && options.action != CliOptions::Action::ProfileSave)
+    return CliRefusal{"--with-ip is for profile save"};
   return options;
 }
 
@@ -83,20 +116,29 @@ Commands:
                       answers: its address, serial (the maker's controllers) or MAC and
                       bind index (other makers' nodes), names, kind or work mode, and each
                       port's direction and Port-Address
+  profile check FILE  whether a settings file (a profile, as the window's "保存设置"
+                      writes it) can be loaded, or what is wrong with it
+  profile save SERIAL FILE
+                      find the maker's controller SERIAL (12345 or SN:12345) and write its
+                      settings to FILE as the window does; the settings no reply shows (the
+                      DHCP switch, the SPI order, the DMX timing) only the window holds, so
+                      the file is of the first format, without them
 
 Options:
   --adapter IP        the PC's adapter to work on, by its address (default: the one the
                       program picks, as the window does at its start)
-  --seconds N         how long discover listens for answers, 1 to 600 (default 3)
+  --seconds N         how long to listen for answers, 1 to 600 (default 3)
+  --with-ip           profile save: the controller's address and its usual mask too
   --format F          table (default; for a terminal), json or csv
   --lang zh|en        the language of the texts (default: the locale's; Chinese when it
                       says none)
   --help              this text
   --version           the program's version
 
-Exit status: 0 when the command did what it was asked, 1 when the network could not be
-used (port 6454 held by another program, the window included, or no adapter), 2 for a
-command line that cannot be run.
+Exit status: 0 when the command did what it was asked; 1 when the network or a file could
+not be used (port 6454 held by another program, the window included; no such adapter; the
+controller not found; a file that cannot be read or written); 2 for a command line that
+cannot be run, or a settings file that cannot be loaded.
 )";
 }
 

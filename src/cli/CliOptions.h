@@ -19,12 +19,24 @@ struct DiscoverOptions {
   Format format = Format::Table;
 };
 
+// What `artnet-setup-cli profile check FILE` and `profile save SERIAL FILE` are asked.
+struct ProfileOptions {
+  std::string file;
+  // Eight digits.
+  std::string serial;
+  // The controller's address goes into the file too, as "包括IP地址" does in the window.
+  bool withIp = false;
+};
+
 struct CliOptions {
-  enum class Action { Help, Version, Discover };
+  enum class Action { Help, Version, Discover, ProfileCheck, ProfileSave };
   Action action = Action::Help;
   // "zh" or "en", as the program takes it; nothing: the locale's.
   std::optional<std::string> language;
+  // Discover's options; the adapter and the time also tell profile save where to find the
+  // controller.
   DiscoverOptions discover;
+  ProfileOptions profile;
 };
 
 // A command line that cannot be run: why, in one line.

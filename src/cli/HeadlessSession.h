@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/LiveNetwork.h"
-#include "session/MainSession.h"
 #include "session/Clock.h"
+#include "session/MainSession.h"
 #include "watch/Discovery.h"
 #include "watch/MonotonicClock.h"
 #include "watch/SessionWatch.h"

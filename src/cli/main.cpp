@@ -11,6 +11,7 @@
 #include "cli/CliOptions.h"
 #include "cli/HeadlessSession.h"
 #include "cli/NodeListText.h"
+#include "cli/ProfileCommands.h"
 #include "cli/Texts.h"
 #include "session/Operator.h"
 #include "text/PhraseError.h"
@@ -49,10 +50,13 @@ std::optional<std::string> EnvironmentValue(const char* name) {
   return std::string(value);
 }
 
-int Discover(const cli::DiscoverOptions& options) {
-  TerminalOperator person;
-  NeverToAll question;
-  cli::HeadlessSession session(person, question);
+const cli::Output kOutput{
+    [](const text::Phrase& line) { std::printf("%s\n", line.in(Translator()).c_str()); },
+    PrintError};
+
+// Starts `session` on the adapter asked for; false, with the reason told, when it cannot
+// listen there.
+bool Listening(cli::HeadlessSession& session, const cli::DiscoverOptions& options) {
   if (!session.start(options.adapter)) {
     std::vector<text::Phrase> listed;
     for (const std::string& adapter : session.adapters())
@@ -61,16 +65,47 @@ int Discover(const cli::DiscoverOptions& options) {
                    .arg(*options.adapter)
                    .arg(listed.empty() ? text::Phrase(cli::texts::kNoAdapters)
                                        : text::Joined(listed, text::Phrase::Verbatim(", "))));
-    return 1;
+    return false;
   }
   if (!session.holdsPort()) {
     PrintError(cli::texts::kPortNotHeld);
-    return 1;
+    return false;
   }
+  return true;
+}
+
+int Discover(const cli::DiscoverOptions& options) {
+  TerminalOperator person;
+  NeverToAll question;
+  cli::HeadlessSession session(person, question);
+  if (!Listening(session, options)) return 1;
   session.runFor(std::chrono::seconds(options.seconds));
   const std::string list = cli::NodeListText(session.watch().controllers(), options.format,
                                              std::chrono::steady_clock::now(), Translator());
   std::fwrite(list.data(), 1, list.size(), stdout);
+  return 0;
+}
+
+int SaveProfile(const cli::CliOptions& options) {
+  TerminalOperator person;
+  NeverToAll question;
+  cli::HeadlessSession session(person, question);
+  if (!Listening(session, options.discover)) return 1;
+  return cli::SaveProfile(options.profile, options.discover, session, kOutput);
+}
+
+int Run(const cli::CliOptions& options) {
+  switch (options.action) {
+    case cli::CliOptions::Action::Discover:
+      return Discover(options.discover);
+    case cli::CliOptions::Action::ProfileCheck:
+      return cli::CheckProfile(options.profile, kOutput);
+    case cli::CliOptions::Action::ProfileSave:
+      return SaveProfile(options);
+    case cli::CliOptions::Action::Help:
+    case cli::CliOptions::Action::Version:
+      break;
+  }
   return 0;
 }
 
@@ -91,13 +126,15 @@ int main(int argc, char* argv[]) {
       std::printf("artnet-setup-cli %s\n", ARTNET_SETUP_VERSION);
       return 0;
     case cli::CliOptions::Action::Discover:
+    case cli::CliOptions::Action::ProfileCheck:
+    case cli::CliOptions::Action::ProfileSave:
       break;
   }
   QCoreApplication application(argc, argv);
   const auto chosen = options.language ? app::LanguageNamed(*options.language) : std::nullopt;
   const app::LanguageInUse language(app::ChooseLanguage(chosen, EnvironmentValue));
   try {
-    return Discover(options.discover);
+    return Run(options);
   } catch (const std::exception& error) {
     PrintError(text::Phrase(cli::texts::kFailed).arg(text::PhraseOf(error)));
     return 1;

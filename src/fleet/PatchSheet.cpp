@@ -182,18 +182,13 @@ class RowReader {
     }
   }
 
-  // "12345", "00012345" or "SN:12345": the eight digits.
-  bool serial(std::string value, SheetKey& key) {
-    if (value.size() > 3 && (value.starts_with("SN:") || value.starts_with("sn:")))
-      value.erase(0, 3);
-    const bool digits =
-        !value.empty() && value.size() <= 8 &&
-        std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); });
+  bool serial(const std::string& value, SheetKey& key) {
+    const auto digits = SerialDigits(value);
     if (!digits) {
       fault(Column::Serial, text::Phrase(texts::kSheetNotSerial).arg(value));
       return false;
     }
-    key = {SheetKeyKind::Serial, std::string(8 - value.size(), '0') + value};
+    key = {SheetKeyKind::Serial, *digits};
     return true;
   }
 
@@ -447,6 +442,16 @@ std::string KeyText(const SheetKey& key) {
 }
 
 }  // namespace
+
+std::optional<std::string> SerialDigits(std::string_view text) {
+  if (text.size() > 3 && (text.starts_with("SN:") || text.starts_with("sn:")))
+    text.remove_prefix(3);
+  const bool digits =
+      !text.empty() && text.size() <= 8 &&
+      std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+  if (!digits) return std::nullopt;
+  return std::string(8 - text.size(), '0') + std::string(text);
+}
 
 ReadSheetResult ReadPatchSheet(std::string_view contents) {
   ReadSheetResult result;

@@ -75,6 +75,10 @@ struct ReadSheetResult {
 // address, are faults too.
 ReadSheetResult ReadPatchSheet(std::string_view contents);
 
+// A serial as a person writes it ("12345", "00012345", "SN:12345") as the eight digits the
+// program tells controllers apart by; nothing for anything else.
+std::optional<std::string> SerialDigits(std::string_view text);
+
 // "第 3 行，“ip”列：..." as the operator is told a fault.
 text::Phrase SheetErrorText(const SheetError& error);
 

@@ -15,10 +15,10 @@
 
 #include "files/SmallFile.h"
 #include "files/WholeFile.h"
+#include "fleet/FileFailureText.h"
 #include "fleet/Texts.h"
 #include "ui/ControllerTableModel.h"
 #include "ui/ExceptionText.h"
-#include "ui/FileFailureText.h"
 #include "ui/NodeSettingsDialog.h"
 #include "ui/ProgramSettings.h"
 #include "ui/Translation.h"
@@ -210,7 +210,7 @@ void ControllerWindow::saveProfile() {
     const std::optional<files::Failure> failure =
         files::WriteWholeFile(QFile::encodeName(path).toStdString(), json);
     dialogs_.tell(
-        *this, failure ? NotSaved(path, FailureReason(*failure))
+        *this, failure ? NotSaved(path, fleet::FailureReason(*failure))
                        : Shown(text::Phrase(fleet::texts::kProfileSaved).arg(path.toStdString())));
   } catch (...) {
     dialogs_.tell(*this, NotSaved(path, ExceptionText(std::current_exception())));
@@ -230,7 +230,7 @@ void ControllerWindow::loadProfile() {
     if (!file.contents) {
       dialogs_.tell(*this, Shown(text::Phrase(fleet::texts::kProfileNotRead)
                                      .arg(path.toStdString())
-                                     .arg(FailureReason(file.failure))));
+                                     .arg(fleet::FailureReason(file.failure))));
       return;
     }
     const fleet::ReadProfileResult read = fleet::ReadProfile(*file.contents);
@@ -255,7 +255,7 @@ void ControllerWindow::exportList() {
     const std::optional<files::Failure> failure =
         files::WriteWholeFile(QFile::encodeName(path).toStdString(), csv);
     dialogs_.tell(*this, failure
-                             ? NotExported(path, FailureReason(*failure))
+                             ? NotExported(path, fleet::FailureReason(*failure))
                              : Shown(text::Phrase(watch::texts::kSavedTo).arg(path.toStdString())));
   } catch (...) {
     dialogs_.tell(*this, NotExported(path, ExceptionText(std::current_exception())));

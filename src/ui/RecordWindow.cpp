@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "files/WholeFile.h"
+#include "fleet/FileFailureText.h"
 #include "ui/Colours.h"
 #include "ui/ExceptionText.h"
-#include "ui/FileFailureText.h"
 #include "ui/ProgramSettings.h"
 #include "ui/Translation.h"
 #include "ui/Utf8Text.h"
@@ -144,7 +144,7 @@ void RecordWindow::save() {
                                      : watch::RecordAsText(lines, WindowTranslator());
     const std::optional<files::Failure> failure =
         files::WriteWholeFile(QFile::encodeName(path).toStdString(), contents);
-    saved_->setText(failure ? NotSaved(path, FailureReason(*failure))
+    saved_->setText(failure ? NotSaved(path, fleet::FailureReason(*failure))
                             : Shown(text::Phrase(watch::texts::kSavedTo).arg(path.toStdString())));
   } catch (...) {
     saved_->setText(NotSaved(path, ExceptionText(std::current_exception())));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -52,8 +53,8 @@ TEST(CliDiscover, ListsEveryControllerAndNodeAsJson) {
   ASSERT_TRUE(sim.waitForLine("ready:", 5s)) << sim.errors();
 
   const CliRun run = RunCli({"discover", "--adapter", "192.168.1.88", "--seconds", "3", "--format",
-                          "json", "--lang", "en"},
-                         &sim);
+                             "json", "--lang", "en"},
+                            &sim);
   ASSERT_EQ(run.status, 0) << run.errors;
   const nlohmann::json nodes = nlohmann::json::parse(run.out, nullptr, false);
   ASSERT_TRUE(nodes.is_array()) << run.out;
@@ -108,6 +109,39 @@ TEST(CliDiscover, ARefusedCommandLineEndsWithTwo) {
   const CliRun run = RunCli({"discover", "--format", "xml"});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.errors, "artnet-setup-cli: --format xml is not table, json or csv\n");
+}
+
+// A controller's settings saved from the command line load as the window's do; a file that
+// is no profile is refused with what is wrong; a controller that does not answer is said so.
+TEST(CliProfile, SavedAndCheckedAsTheWindowDoes) {
+  NodeSimProcess sim({"--at", "192.168.1.100", "--quiet"});
+  ASSERT_TRUE(sim.waitForLine("ready:", 5s)) << sim.errors();
+  const std::string folder = ::testing::TempDir();
+  const std::string file = folder + "cli-profile-left.json";
+
+  const CliRun saved = RunCli(
+      {"profile", "save", "SN:12345", file, "--with-ip", "--seconds", "2", "--lang", "en"}, &sim);
+  ASSERT_EQ(saved.status, 0) << saved.errors;
+  EXPECT_EQ(saved.out, "Saved: " + file + "\n");
+  const CliRun checked = RunCli({"profile", "check", file, "--lang", "en"});
+  EXPECT_EQ(checked.status, 0) << checked.errors;
+  EXPECT_EQ(checked.out, "Can be loaded: " + file + "\n");
+
+  const std::string broken = folder + "cli-profile-broken.json";
+  {
+    std::FILE* out = std::fopen(broken.c_str(), "w");
+    ASSERT_NE(out, nullptr) << broken;
+    std::fputs("{\"format\": \"artnet-setup profile\", \"version\": 9}", out);
+    std::fclose(out);
+  }
+  const CliRun refused = RunCli({"profile", "check", broken, "--lang", "zh"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.errors.find("配置文件的版本 9 无法读取"), std::string::npos) << refused.errors;
+
+  const CliRun missing =
+      RunCli({"profile", "save", "99", file, "--seconds", "1", "--lang", "zh"}, &sim);
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.errors.find("1 秒内没有找到控制器 SN:99"), std::string::npos) << missing.errors;
 }
 
 }  // namespace

@@ -26,6 +26,23 @@ TEST(CliOptions, DiscoverTakesItsOptionsInAnyOrder) {
             CliOptions::Action::Help);
 }
 
+TEST(CliOptions, ProfileCommandsTakeTheirFileAndSerial) {
+  const auto check = cli::ReadCliOptions({"profile", "check", "rig/left.json"});
+  ASSERT_TRUE(std::holds_alternative<CliOptions>(check));
+  EXPECT_EQ(std::get<CliOptions>(check).action, CliOptions::Action::ProfileCheck);
+  EXPECT_EQ(std::get<CliOptions>(check).profile.file, "rig/left.json");
+
+  const auto save = cli::ReadCliOptions(
+      {"profile", "save", "SN:12345", "left.json", "--with-ip", "--seconds", "4"});
+  ASSERT_TRUE(std::holds_alternative<CliOptions>(save)) << std::get<cli::CliRefusal>(save).reason;
+  const CliOptions& options = std::get<CliOptions>(save);
+  EXPECT_EQ(options.action, CliOptions::Action::ProfileSave);
+  EXPECT_EQ(options.profile.serial, "00012345");
+  EXPECT_EQ(options.profile.file, "left.json");
+  EXPECT_TRUE(options.profile.withIp);
+  EXPECT_EQ(options.discover.seconds, 4);
+}
+
 TEST(CliOptions, ACommandLineThatCannotRunSaysWhy) {
   const struct {
     std::vector<std::string> arguments;
@@ -33,13 +50,20 @@ TEST(CliOptions, ACommandLineThatCannotRunSaysWhy) {
   } kCases[] = {
       {{}, "no command given (try --help)"},
       {{"find"}, "unknown command find (try --help)"},
-      {{"discover", "again"}, "unexpected again after discover"},
+      {{"discover", "again"}, "usage: discover [OPTION]... (unexpected again)"},
       {{"discover", "--colour"}, "unknown option --colour"},
       {{"discover", "--seconds"}, "--seconds needs a value"},
       {{"discover", "--seconds", "0"}, "--seconds 0 is not a number of seconds from 1 to 600"},
       {{"discover", "--seconds", "3s"}, "--seconds 3s is not a number of seconds from 1 to 600"},
       {{"discover", "--format", "xml"}, "--format xml is not table, json or csv"},
       {{"discover", "--lang", "de"}, "--lang de is not zh or en"},
+      {{"discover", "--with-ip"}, "--with-ip is for profile save"},
+      {{"profile"}, "usage: profile check FILE, or profile save SERIAL FILE"},
+      {{"profile", "check"}, "usage: profile check FILE (too few arguments)"},
+      {{"profile", "check", "a.json", "b.json"}, "usage: profile check FILE (unexpected b.json)"},
+      {{"profile", "save", "12345"}, "usage: profile save SERIAL FILE (too few arguments)"},
+      {{"profile", "save", "SN:1x", "a.json"},
+       "SN:1x is not a serial number (up to eight digits, or SN:12345)"},
   };
   for (const auto& testCase : kCases) {
     const auto read = cli::ReadCliOptions(testCase.arguments);

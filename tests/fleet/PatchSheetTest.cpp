@@ -108,7 +108,7 @@ TEST(PatchSheet, EveryFaultIsToldWithItsRowAndColumn) {
         "第 3 行：serial、mac、address 只能填其中一个"}},
       {"keys that are not",
        "serial,mac,address\nSN:123456789,,\n,00:1a:2b:3c:4d,\n,,10.0.0\n",
-       {"第 2 行“serial”列：“123456789”不是序列号：应为最多8位数字，如 12345 或 SN:12345",
+       {"第 2 行“serial”列：“SN:123456789”不是序列号：应为最多8位数字，如 12345 或 SN:12345",
         "第 3 行“mac”列：“00:1a:2b:3c:4d”不是MAC地址：应为 00:1a:2b:3c:4d:5e 这样的六组十六进制数",
         "第 4 行“address”列：“address”（当前IP地址）应为“192.168.1.100”这样的四段地址"}},
       {"values out of range",

@@ -1,10 +1,10 @@
-#include "ui/FileFailureText.h"
+#include "fleet/FileFailureText.h"
 
 #include "files/SmallFile.h"
 #include "fleet/Texts.h"
 #include "watch/Texts.h"
 
-namespace ui {
+namespace fleet {
 
 text::Phrase FailureReason(const files::Failure& failure) {
   switch (failure.problem) {
@@ -29,4 +29,4 @@ text::Phrase FailureReason(const files::Failure& failure) {
   return text::Phrase::Verbatim(failure.reason);
 }
 
-}  // namespace ui
+}  // namespace fleet
