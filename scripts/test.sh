@@ -15,9 +15,12 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh test
 jobs="$(nproc)"
+# One compile more than there are cores, so that a link or a wait for the disk leaves no
+# core idle.
+build_jobs=$((jobs + 1))
 for preset in default asan; do
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
+  cmake --build --preset "$preset" -j "$build_jobs"
 done
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
@@ -31,7 +34,7 @@ for preset in default asan; do
 done
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
+cmake --build --preset fuzz -j "$build_jobs"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 # Each target starts from the seeds in fuzz/corpus/TARGET. libFuzzer writes the inputs it
@@ -46,16 +49,27 @@ fuzz() {
     -max_len="$(fuzz_max_len "$target")" -print_final_stats=1 \
     -artifact_prefix="build/fuzz/$target-" "$scratch/$target" "fuzz/corpus/$target"
 }
-fuzz dispatch 14
-fuzz watch 10
-fuzz remote_host 6
-fuzz gbk 6
-fuzz profile 8
-fuzz patch_sheet 5
-fuzz controller 5
-fuzz node 5
-fuzz nodesim_options 5
-fuzz udp_holder 5
+# A fuzzer runs on one core: as many at once as there are cores, each one's report shown
+# when it ends.
+fuzz_together() {  # "TARGET SECONDS"...
+  local pids=() targets=() job target seconds failed=0 i
+  for job in "$@"; do
+    read -r target seconds <<<"$job"
+    fuzz "$target" "$seconds" >"$scratch/$target.log" 2>&1 &
+    pids+=("$!")
+    targets+=("$target")
+  done
+  for i in "${!pids[@]}"; do
+    wait "${pids[$i]}" || failed=1
+    cat "$scratch/${targets[$i]}.log"
+  done
+  return "$failed"
+}
+fuzz_together "dispatch 14" "watch 10"
+fuzz_together "remote_host 6" "gbk 6"
+fuzz_together "profile 8" "patch_sheet 5"
+fuzz_together "controller 5" "node 5"
+fuzz_together "nodesim_options 5" "udp_holder 5"
 
 # The plain Release build a packager runs, as the Debian package: it must build without a
 # warning, and the package must pass the packagers' own checks.
