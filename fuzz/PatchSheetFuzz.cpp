@@ -15,8 +15,8 @@
 #include "fleet/PatchSheet.h"
 #include "fleet/SheetPlan.h"
 #include "support/ControllerReply.h"
+#include "support/HeardRow.h"
 #include "support/NodeReply.h"
-#include "watch/ControllerIdentity.h"
 
 namespace {
 
@@ -33,17 +33,10 @@ void CheckRange(const std::optional<int>& value, int highest, const char* what) 
   if (value) Check(*value >= 0 && *value <= highest, what);
 }
 
-watch::ControllerRow Heard(const testing_support::Bytes& reply, const std::string& from) {
-  watch::ControllerRow row;
-  row.identity = watch::IdentityOf(reply, from);
-  std::copy_n(reply.begin(), std::min(reply.size(), row.reply.size()), row.reply.begin());
-  return row;
-}
-
 const std::vector<watch::ControllerRow>& Network() {
   static const std::vector<watch::ControllerRow> heard{
-      Heard(testing_support::ControllerReply().bytes(), "192.168.1.100"),
-      Heard(testing_support::NodeReply().bytes(), "192.168.1.50")};
+      testing_support::HeardRow(testing_support::ControllerReply().bytes(), "192.168.1.100"),
+      testing_support::HeardRow(testing_support::NodeReply().bytes(), "192.168.1.50")};
   return heard;
 }
 

@@ -2,19 +2,12 @@
 
 #include "fleet/SheetPlan.h"
 #include "support/ControllerReply.h"
+#include "support/HeardRow.h"
 #include "support/NodeReply.h"
-#include "watch/ControllerIdentity.h"
 
 namespace {
 
 using testing_support::Bytes;
-
-watch::ControllerRow Heard(const Bytes& reply, const std::string& from) {
-  watch::ControllerRow row;
-  row.identity = watch::IdentityOf(reply, from);
-  std::copy_n(reply.begin(), std::min(reply.size(), row.reply.size()), row.reply.begin());
-  return row;
-}
 
 std::vector<std::string> Changes(const fleet::BoxPlan& box) {
   std::vector<std::string> lines;
@@ -30,18 +23,18 @@ class SheetPlanTest : public ::testing::Test {
   SheetPlanTest() {
     testing_support::ControllerReply controller;
     controller.ip = {192, 168, 1, 100};
-    heard.push_back(Heard(controller.bytes(), "192.168.1.100"));
+    heard.push_back(testing_support::HeardRow(controller.bytes(), "192.168.1.100"));
     testing_support::NodeReply node;
-    heard.push_back(Heard(node.bytes(), "192.168.1.50"));
+    heard.push_back(testing_support::HeardRow(node.bytes(), "192.168.1.50"));
     node.bindIndex = 2;
-    heard.push_back(Heard(node.bytes(), "192.168.1.50"));
+    heard.push_back(testing_support::HeardRow(node.bytes(), "192.168.1.50"));
     testing_support::NodeReply eightBit;
     eightBit.status2 = 0;
     eightBit.net = 0;
     eightBit.mac = {0, 0, 0, 0, 0, 0};
-    heard.push_back(Heard(eightBit.bytes(), "192.168.1.70"));
+    heard.push_back(testing_support::HeardRow(eightBit.bytes(), "192.168.1.70"));
     controller.serialDigits = "00000099";
-    heard.push_back(Heard(controller.bytes(), "192.168.1.99"));
+    heard.push_back(testing_support::HeardRow(controller.bytes(), "192.168.1.99"));
   }
 
   fleet::SheetPlan Plan(std::string_view sheet) {

@@ -4,8 +4,8 @@
 
 #include "artnet/ArtAddressPacket.h"
 #include "support/ControllerReply.h"
+#include "support/HeardRow.h"
 #include "support/NodeReply.h"
-#include "watch/ControllerIdentity.h"
 #include "watch/NodeSettings.h"
 
 namespace {
@@ -17,17 +17,11 @@ using watch::NodeSettings;
 
 constexpr int kNoChange = artnet::ArtAddressPacket::kNoChange;
 
-watch::ControllerRow RowOf(const Bytes& reply, const std::string& from = "192.168.1.50") {
-  watch::ControllerRow row;
-  row.identity = watch::IdentityOf(reply, from);
-  std::copy_n(reply.begin(), std::min(reply.size(), row.reply.size()), row.reply.begin());
-  return row;
-}
-
 TEST(NodeSettings, AreReadFromTheNodesReply) {
   NodeReply reply;
   reply.status1 = artnet::status1::kIndicatorsLocate;
-  const NodeSettings settings = watch::SettingsOf(RowOf(reply.bytes()));
+  const NodeSettings settings =
+      watch::SettingsOf(testing_support::HeardRow(reply.bytes(), "192.168.1.50"));
   EXPECT_EQ(settings.shortName, "LX Node");
   EXPECT_EQ(settings.longName, "LX four-port node");
   EXPECT_EQ(settings.net, 1);
@@ -82,7 +76,7 @@ TEST(NodeSettings, AnArtAddressProgramsOnlyWhatChanges) {
   };
   NodeReply reply;
   reply.bindIndex = 2;
-  const watch::ControllerRow row = RowOf(reply.bytes());
+  const watch::ControllerRow row = testing_support::HeardRow(reply.bytes(), "192.168.1.50");
   for (const auto& testCase : kCases) {
     SCOPED_TRACE(testCase.name);
     NodeSettings wanted = watch::SettingsOf(row);
@@ -113,7 +107,7 @@ TEST(NodeSettings, AnArtAddressProgramsOnlyWhatChanges) {
 }
 
 TEST(NodeSettings, ANewAddressGoesAfterTheArtAddress) {
-  const watch::ControllerRow row = RowOf(NodeReply().bytes());
+  const watch::ControllerRow row = testing_support::HeardRow(NodeReply().bytes(), "192.168.1.50");
   NodeSettings wanted = watch::SettingsOf(row);
   wanted.locate = true;
   wanted.programIp = true;
@@ -179,7 +173,7 @@ TEST(NodeSettings, WhatTheNodeCannotTakeIsRefused) {
     SCOPED_TRACE(testCase.name);
     NodeReply reply;
     testCase.node(reply);
-    const watch::ControllerRow row = RowOf(reply.bytes());
+    const watch::ControllerRow row = testing_support::HeardRow(reply.bytes(), "192.168.1.50");
     NodeSettings wanted = watch::SettingsOf(row);
     testCase.change(wanted);
     const auto commands = watch::NodeCommandsFor(row, wanted);
@@ -190,7 +184,8 @@ TEST(NodeSettings, WhatTheNodeCannotTakeIsRefused) {
 
 // The maker's controllers take the maker's commands, from the main window.
 TEST(NodeSettings, TheMakersControllerIsNotAddressedThisWay) {
-  const watch::ControllerRow row = RowOf(ControllerReply().bytes(), "192.168.1.100");
+  const watch::ControllerRow row =
+      testing_support::HeardRow(ControllerReply().bytes(), "192.168.1.100");
   NodeSettings wanted = watch::SettingsOf(row);
   wanted.shortName = "Other";
   const auto commands = watch::NodeCommandsFor(row, wanted);
