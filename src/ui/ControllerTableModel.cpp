@@ -18,16 +18,12 @@ const QColor kConflictBackground{0xFF, 0xD0, 0xD0};
 
 }  // namespace
 
-int ControllerTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : rows_;
-}
-
-int ControllerTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : watch::kColumnCount;
-}
+ControllerTableModel::ControllerTableModel(watch::SessionWatch& watch)
+    : GrowingTableModel(watch, watch::texts::kColumns,
+                        [&watch] { return watch.controllers().rows().size(); }) {}
 
 QVariant ControllerTableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= rows_) return {};
+  if (!holds(index)) return {};
   const watch::ControllerList& list = watch_.controllers();
   const watch::ControllerRow& row = list.rows()[static_cast<std::size_t>(index.row())];
   const auto column = static_cast<watch::Column>(index.column());
@@ -49,25 +45,6 @@ QVariant ControllerTableModel::data(const QModelIndex& index, int role) const {
     default:
       return {};
   }
-}
-
-QVariant ControllerTableModel::headerData(int section, Qt::Orientation orientation,
-                                          int role) const {
-  if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Vertical) return section + 1;
-  if (section < 0 || section >= watch::kColumnCount) return {};
-  return Shown(watch::texts::kColumns[static_cast<std::size_t>(section)]);
-}
-
-void ControllerTableModel::refresh() {
-  now_ = watch_.now();
-  const int rows = static_cast<int>(watch_.controllers().rows().size());
-  if (rows > rows_) {
-    beginInsertRows({}, rows_, rows - 1);
-    rows_ = rows;
-    endInsertRows();
-  }
-  if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, watch::kColumnCount - 1));
 }
 
 }  // namespace ui
