@@ -119,8 +119,13 @@ NodeSettingsDialog::NodeSettingsDialog(QWidget& parent, const watch::ControllerR
 
 watch::NodeSettings NodeSettingsDialog::settings() const {
   watch::NodeSettings settings = shown_;
-  settings.shortName = shortName_->text().toStdString();
-  settings.longName = longName_->text().toStdString();
+  // A name left as it was shown goes back as the bytes the node sent, which need not be
+  // UTF-8: shown and read back, they would be another name.
+  const auto name = [](const QLineEdit& edit, const std::string& sent) {
+    return edit.text() == QString::fromStdString(sent) ? sent : edit.text().toStdString();
+  };
+  settings.shortName = name(*shortName_, shown_.shortName);
+  settings.longName = name(*longName_, shown_.longName);
   settings.net = net_->value();
   settings.subNet = subNet_->value();
   for (std::size_t port = 0; port < 4; ++port) {

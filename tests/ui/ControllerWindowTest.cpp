@@ -221,6 +221,23 @@ TEST_F(ControllerWindowTest, TheNodeDialogOffersWhatTheNodeTakes) {
   EXPECT_EQ(dialog.settings(), expected);
 }
 
+// A name the node sent in bytes that are no UTF-8 (Latin-1 here) goes back as it came when
+// the technician leaves it alone: it is no change, and does not stop the others.
+TEST_F(ControllerWindowTest, ANodesNameLeftAloneIsNoChange) {
+  NodeReply reply;
+  reply.shortName = "B\xFChne";
+  Receive(reply.bytes(), "192.168.1.50");
+  const watch::ControllerRow& row = watch.controllers().rows().back();
+  ui::NodeSettingsDialog dialog(window, row);
+  dialog.findChild<QSpinBox*>(QStringLiteral("NodeSubNet"))->setValue(5);
+  const watch::NodeSettings wanted = dialog.settings();
+  EXPECT_EQ(wanted.shortName, "B\xFChne");
+  const auto commands = watch::NodeCommandsFor(row, wanted);
+  ASSERT_TRUE(std::holds_alternative<std::vector<session::Command>>(commands))
+      << std::get<text::Phrase>(commands).chinese();
+  EXPECT_TRUE(std::get<std::vector<session::Command>>(commands).front().shortName.empty());
+}
+
 TEST_F(ControllerWindowTest, TheListIsExportedAsItIsShown) {
   Click("ExportList");
   ASSERT_EQ(told, std::vector<QString>{QStringLiteral("已保存：") + exportPath});
