@@ -58,10 +58,11 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
           [this] { showUniverses(); }});
   cloneWindow_ = std::make_unique<ui::CloneWindow>(cloneProgress_);
   universeWindow_ = std::make_unique<ui::UniverseWindow>(watch_);
-  watch_.onCheckEnded = [this](bool answered) {
+  watch_.onCheckEnded = [this](const watch::CheckEnded& ended) {
     // Not from inside the receive that ended the check: the next command runs as a
     // reaction of its own.
-    if (cloning_) QTimer::singleShot(0, Form1_.get(), [this, answered] { cloneOn(answered); });
+    if (cloning_)
+      QTimer::singleShot(0, Form1_.get(), [this, answered = ended.answered] { cloneOn(answered); });
   };
   recordStrip_ = std::make_unique<ui::RecordStrip>(
       watch_,
@@ -225,13 +226,7 @@ std::optional<text::Phrase> SetupProgram::setUpNode(const watch::ControllerRow& 
   auto commands = watch::NodeCommandsFor(row, wanted);
   if (auto* refused = std::get_if<text::Phrase>(&commands)) return *refused;
   reactions_.run([&] {
-    for (const session::Command& command : std::get<std::vector<session::Command>>(commands)) {
-      if (command.kind == session::CommandKind::NodeAddress) {
-        session_.AddressNode(command);
-      } else {
-        session_.ProgramNodeIp(command);
-      }
-    }
+    watch::SendNodeCommands(session_, std::get<std::vector<session::Command>>(commands));
   });
   return std::nullopt;
 }

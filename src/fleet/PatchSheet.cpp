@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -346,6 +347,29 @@ class RowReader {
         fault(Column::Dhcp, text::Phrase(texts::kNotBoolean).arg(Label(NameOf(Column::Dhcp))));
       }
     }
+    unreportedTogether();
+  }
+
+  // No reply shows the SPI order, the DMX timing or the DHCP switch, and each command sends
+  // several of them at once: a row gives all six or none, as a profile holds them, so that
+  // nothing goes to a box as a guess.
+  void unreportedTogether() {
+    constexpr std::array<Column, 6> kUnreported{Column::SpiData,    Column::SpiClock,
+                                                Column::BreakTime,  Column::BreakDelay,
+                                                Column::DmxRefresh, Column::Dhcp};
+    const auto given = std::find_if(kUnreported.begin(), kUnreported.end(),
+                                    [&](Column column) { return cell(column) != nullptr; });
+    if (given == kUnreported.end()) return;
+    std::vector<Column> missing;
+    std::copy_if(kUnreported.begin(), kUnreported.end(), std::back_inserter(missing),
+                 [&](Column column) { return cell(column) == nullptr; });
+    if (missing.empty()) return;
+    std::vector<text::Phrase> labels;
+    for (const Column column : missing)
+      labels.push_back(text::Phrase::Verbatim(std::string(NameOf(column).name)));
+    fault(missing.front(), text::Phrase(texts::kSheetUnreportedTogether)
+                               .arg(Label(NameOf(*given)))
+                               .arg(text::Joined(labels, texts::kListSeparator)));
   }
 
   int row_;

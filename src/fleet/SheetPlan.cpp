@@ -49,22 +49,14 @@ void PlanController(const SheetSettings& wanted, BoxPlan& plan) {
   if (wanted.workMode) profile.workMode = *wanted.workMode;
   if (wanted.pixelIc) profile.pixelIc = *wanted.pixelIc;
   if (wanted.refreshHz) profile.refreshHz = *wanted.refreshHz;
+  if (wanted.dhcp)
+    profile.unreported = UnreportedSettings{*wanted.dhcp,       *wanted.spiData,
+                                            *wanted.spiClock,   *wanted.breakTime,
+                                            *wanted.breakDelay, *wanted.dmxRefreshHz};
   profile.ip = wanted.ip;
   profile.mask = wanted.mask;
   plan.changes = ChangesFor(profile, plan.box.reply);
-
-  const text::Phrase unknown = texts::kNotReported;
-  const auto unreported = [&](text::Source label, const std::optional<int>& value) {
-    if (value) plan.changes.push_back({label, unknown, Shown(std::to_string(*value))});
-  };
-  unreported(texts::kSpiDataLabel, wanted.spiData);
-  unreported(texts::kSpiClockLabel, wanted.spiClock);
-  unreported(texts::kBreakTimeLabel, wanted.breakTime);
-  unreported(texts::kBreakDelayLabel, wanted.breakDelay);
-  unreported(texts::kDmxRefreshLabel, wanted.dmxRefreshHz);
-  if (wanted.dhcp)
-    plan.changes.push_back(
-        {texts::kDhcpLabel, unknown, *wanted.dhcp ? texts::kSwitchOn : texts::kSwitchOff});
+  plan.profile = std::move(profile);
 }
 
 // Another maker's node: what the row gives over what its reply shows, as the standard
@@ -113,7 +105,11 @@ void PlanNode(const SheetSettings& wanted, BoxPlan& plan) {
   }
   if (plan.refusal || plan.changes.empty()) return;
   const auto commands = watch::NodeCommandsFor(plan.box, next);
-  if (const auto* refused = std::get_if<text::Phrase>(&commands)) plan.refusal = *refused;
+  if (const auto* refused = std::get_if<text::Phrase>(&commands)) {
+    plan.refusal = *refused;
+  } else {
+    plan.node = next;
+  }
 }
 
 }  // namespace
@@ -131,7 +127,7 @@ SheetPlan PlanSheet(const std::vector<SheetRow>& rows,
       continue;
     }
     named.push_back(&*box);
-    BoxPlan boxPlan{row.row, *box, {}, std::nullopt};
+    BoxPlan boxPlan{row.row, *box, {}, std::nullopt, std::nullopt, std::nullopt};
     if (row.key.kind == SheetKeyKind::Serial) {
       PlanController(row.settings, boxPlan);
     } else {

@@ -6,6 +6,7 @@
 #include "fleet/PatchSheet.h"
 #include "fleet/Profile.h"
 #include "watch/ControllerList.h"
+#include "watch/NodeSettings.h"
 
 namespace fleet {
 
@@ -15,6 +16,10 @@ struct BoxPlan {
   // The box's reply (for a node of several replies, its first four ports').
   watch::ControllerRow box;
   std::vector<Change> changes;
+  // What is sent to make the changes: the whole settings of one of the maker's controllers,
+  // or what another maker's node is to take.
+  std::optional<Profile> profile;
+  std::optional<watch::NodeSettings> node;
   // Why the row cannot be sent to this box as it stands (the box does not take a setting);
   // nothing when it can.
   std::optional<text::Phrase> refusal;

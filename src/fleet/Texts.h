@@ -109,6 +109,9 @@ inline constexpr text::Source kSheetSameBox =
 inline constexpr text::Source kSheetSameIp =
     TRANSLATABLE("fleet", "IP地址 %1 与第 %2 行相同：两台设备不能用同一个地址");
 
+inline constexpr text::Source kSheetUnreportedTogether = TRANSLATABLE(
+    "fleet",
+    "有%1却缺少%2：控制器不报告SPI输出顺序、DMX时序和DHCP，这六项须一起给出，如设置文件中一样");
 inline constexpr text::Source kSheetNoSuchPort =
     TRANSLATABLE("fleet", "这台设备的端口%1没有%2方向，无法设置它的Universe");
 
@@ -165,5 +168,28 @@ inline constexpr text::Source kCloneStopped =
 // A command of the clone did not go: the operator declined it, or it could not be sent.
 inline constexpr text::Source kCloneNotSent =
     TRANSLATABLE("fleet", "一条命令没有发出，其余命令也没有发送");
+
+// Setting up a rig from a sheet: the record's lines, and how each box came out.
+inline constexpr text::Source kKindSheet = TRANSLATABLE("fleet", "按表设置");
+inline constexpr text::Source kSheetBegins =
+    TRANSLATABLE("fleet", "按表设置开始：设置表指明 %1 台已找到的设备，逐台设置");
+inline constexpr text::Source kSheetResumed = TRANSLATABLE("fleet", "按表设置继续");
+inline constexpr text::Source kSheetBox =
+    TRANSLATABLE("fleet", "第 %1/%2 台：%3（设置表第 %4 行），%5 项更改");
+inline constexpr text::Source kSheetCommand = TRANSLATABLE("fleet", "%1 已发往 %2");
+inline constexpr text::Source kSheetBoxEnded = TRANSLATABLE("fleet", "%1（设置表第 %2 行）：%3");
+inline constexpr text::Source kSheetStopped =
+    TRANSLATABLE("fleet", "按表设置已停止：%1/%2 台已结束，其余可以继续设置");
+inline constexpr text::Source kSheetDone =
+    TRANSLATABLE("fleet", "按表设置结束：%1 台设备，%2 台全部生效，%3 台没有");
+inline constexpr text::Source kResultWaiting = TRANSLATABLE("fleet", "等待设置");
+inline constexpr text::Source kResultRunning = TRANSLATABLE("fleet", "正在设置");
+inline constexpr text::Source kResultTookEffect = TRANSLATABLE("fleet", "全部生效");
+inline constexpr text::Source kResultDidNotTake = TRANSLATABLE("fleet", "有设置未生效");
+inline constexpr text::Source kResultSilent =
+    TRANSLATABLE("fleet", "没有应答，其余设置没有发送");
+inline constexpr text::Source kResultNotSent = TRANSLATABLE("fleet", "命令没有发出");
+inline constexpr text::Source kResultRefused = TRANSLATABLE("fleet", "无法设置");
+inline constexpr text::Source kResultUnchanged = TRANSLATABLE("fleet", "已是设置表的设置，无需更改");
 
 }  // namespace fleet::texts

@@ -188,4 +188,15 @@ std::variant<std::vector<session::Command>, text::Phrase> NodeCommandsFor(
   return commands;
 }
 
+void SendNodeCommands(session::MainSession& session,
+                      const std::vector<session::Command>& commands) {
+  for (const session::Command& command : commands) {
+    if (command.kind == session::CommandKind::NodeAddress) {
+      session.AddressNode(command);
+    } else {
+      session.ProgramNodeIp(command);
+    }
+  }
+}
+
 }  // namespace watch

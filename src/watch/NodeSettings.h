@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "session/MainSession.h"
 #include "session/ports/Announcements.h"
 #include "text/Phrase.h"
 #include "watch/ControllerList.h"
@@ -65,5 +66,8 @@ bool IsOtherMakersNode(const ControllerRow& row);
 // the node does not take it, or when nothing would change.
 std::variant<std::vector<session::Command>, text::Phrase> NodeCommandsFor(
     const ControllerRow& row, const NodeSettings& wanted);
+
+// Sends `commands` (of NodeCommandsFor) through the session, in their order.
+void SendNodeCommands(session::MainSession& session, const std::vector<session::Command>& commands);
 
 }  // namespace watch

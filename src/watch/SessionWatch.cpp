@@ -221,9 +221,9 @@ void SessionWatch::replyTakenIn(const artnet::PollReply& reply, const std::strin
     if (!identity.serial.empty()) moved_ = awaited_;
     awaited_.reset();
   }
-  for (text::Phrase& line : verifier_.replied(identity, reply.bytes(), now)) {
-    add(texts::kKindCheck, std::move(line));
-    if (onCheckEnded) onCheckEnded(true);
+  for (const CheckEnded& ended : verifier_.replied(identity, reply.bytes(), now)) {
+    add(texts::kKindCheck, ended.line);
+    if (onCheckEnded) onCheckEnded(ended);
   }
 }
 
@@ -240,9 +240,9 @@ void SessionWatch::recordQuiet(Instant now) {
 
 void SessionWatch::tick(std::optional<int> receiveBufferBytes) {
   const Instant now = clock_.now();
-  for (text::Phrase& line : verifier_.expire(now)) {
-    add(texts::kKindCheck, std::move(line));
-    if (onCheckEnded) onCheckEnded(false);
+  for (const CheckEnded& ended : verifier_.expire(now)) {
+    add(texts::kKindCheck, ended.line);
+    if (onCheckEnded) onCheckEnded(ended);
   }
   for (text::Phrase& line : ipProgReplies_.expire(now))
     add(texts::kKindCheck, std::move(line));

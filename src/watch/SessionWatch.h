@@ -70,9 +70,8 @@ class SessionWatch final : public session::Announcements {
   // network again, recording each finding when it first appears.
   void tick(std::optional<int> receiveBufferBytes);
 
-  // Called after each check of a write has ended: `answered` is false when the controller
-  // stayed silent.
-  std::function<void(bool answered)> onCheckEnded;
+  // Called after each check of a write has ended, with how it ended.
+  std::function<void(const CheckEnded&)> onCheckEnded;
 
   // A controller just told a new address, awaited there until its check ends: the discovery
   // polls that address's network too.

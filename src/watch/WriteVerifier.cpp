@@ -63,9 +63,9 @@ void WriteVerifier::polled(Instant now) {
     if (now - pending.lastSent >= kRestartGrace) pending.polled = true;
 }
 
-std::vector<text::Phrase> WriteVerifier::replied(const ControllerIdentity& from,
-                                                 std::span<const std::uint8_t> reply, Instant now) {
-  std::vector<text::Phrase> lines;
+std::vector<CheckEnded> WriteVerifier::replied(const ControllerIdentity& from,
+                                               std::span<const std::uint8_t> reply, Instant now) {
+  std::vector<CheckEnded> lines;
   std::erase_if(pending_, [&](const Pending& pending) {
     const bool forThis = !pending.target || pending.target->sameController(from);
     if (!forThis || now - pending.lastSent < kRestartGrace) return false;
@@ -75,16 +75,17 @@ std::vector<text::Phrase> WriteVerifier::replied(const ControllerIdentity& from,
   return lines;
 }
 
-std::vector<text::Phrase> WriteVerifier::expire(Instant now) {
-  std::vector<text::Phrase> lines;
+std::vector<CheckEnded> WriteVerifier::expire(Instant now) {
+  std::vector<CheckEnded> lines;
   const std::string seconds =
       std::to_string(std::chrono::duration_cast<std::chrono::seconds>(replyTimeout_).count());
   std::erase_if(pending_, [&](const Pending& pending) {
     if (now - pending.lastSent < replyTimeout_) return false;
-    lines.push_back(heading(pending) +
-                    (pending.polled
-                         ? texts::kNoReply + text::Phrase(texts::kWithinSeconds).arg(seconds)
-                         : text::Phrase(texts::kNotPolled)));
+    lines.push_back({heading(pending) +
+                         (pending.polled
+                              ? texts::kNoReply + text::Phrase(texts::kWithinSeconds).arg(seconds)
+                              : text::Phrase(texts::kNotPolled)),
+                     false, false});
     return true;
   });
   return lines;
@@ -96,8 +97,8 @@ text::Phrase WriteVerifier::heading(const Pending& pending) const {
   return text + texts::kCauseActionSeparator;
 }
 
-text::Phrase WriteVerifier::verdict(const Pending& pending, const ControllerIdentity& from,
-                                    std::span<const std::uint8_t> reply) const {
+CheckEnded WriteVerifier::verdict(const Pending& pending, const ControllerIdentity& from,
+                                  std::span<const std::uint8_t> reply) const {
   const text::Phrase differences = Differences(pending.checks, reply);
   std::vector<text::Phrase> notVerifiable = Phrases(pending.notVerifiable);
   bool verified = false;
@@ -127,7 +128,7 @@ text::Phrase WriteVerifier::verdict(const Pending& pending, const ControllerIden
   }
   if (!notVerifiable.empty())
     text += texts::kSeparator + texts::kNotVerifiable + Listed(notVerifiable);
-  return text;
+  return {text, true, differences.empty()};
 }
 
 }  // namespace watch

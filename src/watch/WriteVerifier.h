@@ -12,6 +12,14 @@
 
 namespace watch {
 
+// How a check of a write ended: its record line, whether the controller answered, and
+// whether every setting its reply shows is the one sent.
+struct CheckEnded {
+  text::Phrase line;
+  bool answered = false;
+  bool tookEffect = false;
+};
+
 // Checks that the commands which make a controller restart took effect: once the
 // controller answers again, each setting its reply carries is compared with what was sent.
 // Commands sent to one controller before it answered are checked together, against the
@@ -33,13 +41,13 @@ class WriteVerifier {
   // An ArtPoll went out at `now`. Only a controller asked after its restart can be expected
   // to answer: the program does not poll while DMX keeps the link busy.
   void polled(Instant now);
-  // An ArtPollReply of a controller arrived. Returns the record lines of the checks it ends;
-  // the controller answered each of them.
-  std::vector<text::Phrase> replied(const ControllerIdentity& from,
+  // An ArtPollReply of a controller arrived. Returns the checks it ends; the controller
+  // answered each of them.
+  std::vector<CheckEnded> replied(const ControllerIdentity& from,
                                     std::span<const std::uint8_t> reply, Instant now);
-  // Returns the record lines of the checks whose controller stayed silent too long, or was
-  // never asked to answer in that time.
-  std::vector<text::Phrase> expire(Instant now);
+  // Returns the checks whose controller stayed silent too long, or was never asked to answer
+  // in that time.
+  std::vector<CheckEnded> expire(Instant now);
 
   bool waiting() const { return !pending_.empty(); }
 
@@ -55,8 +63,8 @@ class WriteVerifier {
   };
 
   text::Phrase heading(const Pending& pending) const;
-  text::Phrase verdict(const Pending& pending, const ControllerIdentity& from,
-                       std::span<const std::uint8_t> reply) const;
+  CheckEnded verdict(const Pending& pending, const ControllerIdentity& from,
+                     std::span<const std::uint8_t> reply) const;
 
   std::chrono::milliseconds replyTimeout_;
   std::vector<Pending> pending_;

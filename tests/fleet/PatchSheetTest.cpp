@@ -145,6 +145,10 @@ TEST(PatchSheet, EveryFaultIsToldWithItsRowAndColumn) {
        "255.0.0.0\n",
        {"第 3 行：设备 00012345 在第 2 行已经出现：一台设备只能有一行",
         "第 4 行“ip”列：IP地址 10.0.0.9 与第 2 行相同：两台设备不能用同一个地址"}},
+      {"part of the settings no controller reports",
+       "serial,dhcp,spi_data,spi_clock\n1,yes,3,4\n",
+       {"第 2 行“break_time”列：有“spi_data”（SPI端口DAT1）却缺少break_time、break_delay、"
+        "dmx_refresh：控制器不报告SPI输出顺序、DMX时序和DHCP，这六项须一起给出，如设置文件中一样"}},
       {"a quote that never ends",
        "serial,short_name\n1,\"Stage\n",
        {"第 2 行：从这一行开始的引号没有结束"}},

@@ -48,19 +48,21 @@ class SheetPlanTest : public ::testing::Test {
 
 TEST_F(SheetPlanTest, EachRowFindsItsBoxAndListsWhatWouldChange) {
   const fleet::SheetPlan plan = Plan(
-      "serial,mac,address,short_name,net,out2,ip,mask,dhcp,spi_data\n"
-      "12345,,,Left,2,9,192.168.1.120,255.255.255.0,no,3\n"
-      ",00:1a:2b:3c:4d:5e,,Truss,,1:2:9,,,,\n"
-      ",,192.168.1.70,Rack,,,,,,\n"
-      "777,,,,,,,,,\n");
+      "serial,mac,address,short_name,net,out2,ip,mask,dhcp,spi_data,spi_clock,break_time,"
+      "break_delay,dmx_refresh\n"
+      "12345,,,Left,2,9,192.168.1.120,255.255.255.0,no,3,4,40,5,44\n"
+      ",00:1a:2b:3c:4d:5e,,Truss,,1:2:9,,,,,,,,\n"
+      ",,192.168.1.70,Rack,,,,,,,,,,\n"
+      "777,,,,,,,,,,,,,\n");
   ASSERT_EQ(plan.boxes.size(), 3u);
   EXPECT_EQ(plan.boxes[0].sheetRow, 2);
   EXPECT_EQ(plan.boxes[0].box.identity.serial, "00012345");
   EXPECT_EQ(Changes(plan.boxes[0]),
             (std::vector<std::string>{"短名称：“Q-340 Stage Left” → “Left”", "Net：0 → 2",
-                                      "输出端口2：1 → 9", "IP地址：192.168.1.100 → 192.168.1.120",
-                                      "SPI端口DAT1：未知（控制器不报告） → 3",
-                                      "DHCP开关：未知（控制器不报告） → 关"}));
+                                      "输出端口2：1 → 9", "DAT1/CLK1排序：未知（控制器不报告） → 3 / 4",
+                                      "Break/MAB时间与DMX刷新率：未知（控制器不报告） → 40 / 5 / 44Hz",
+                                      "DHCP开关：未知（控制器不报告） → 关",
+                                      "IP地址：192.168.1.100 → 192.168.1.120"}));
   EXPECT_FALSE(plan.boxes[0].refusal);
 
   EXPECT_EQ(plan.boxes[1].box.identity.bindIndex, 1);
