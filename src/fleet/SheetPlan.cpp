@@ -50,9 +50,9 @@ void PlanController(const SheetSettings& wanted, BoxPlan& plan) {
   if (wanted.pixelIc) profile.pixelIc = *wanted.pixelIc;
   if (wanted.refreshHz) profile.refreshHz = *wanted.refreshHz;
   if (wanted.dhcp)
-    profile.unreported = UnreportedSettings{*wanted.dhcp,       *wanted.spiData,
-                                            *wanted.spiClock,   *wanted.breakTime,
-                                            *wanted.breakDelay, *wanted.dmxRefreshHz};
+    profile.unreported =
+        UnreportedSettings{*wanted.dhcp,      *wanted.spiData,    *wanted.spiClock,
+                           *wanted.breakTime, *wanted.breakDelay, *wanted.dmxRefreshHz};
   profile.ip = wanted.ip;
   profile.mask = wanted.mask;
   plan.changes = ChangesFor(profile, plan.box.reply);

@@ -55,8 +55,7 @@ std::size_t SheetSetup::finished() const {
 std::vector<const SheetSetup::Box*> SheetSetup::failed() const {
   std::vector<const Box*> failed;
   for (const Box& box : boxes_)
-    if (Finished(box.result) && box.result != Result::TookEffect &&
-        box.result != Result::Unchanged)
+    if (Finished(box.result) && box.result != Result::TookEffect && box.result != Result::Unchanged)
       failed.push_back(&box);
   return failed;
 }
@@ -82,22 +81,23 @@ void SheetSetup::finish(Box& box, Result result) {
 }
 
 void SheetSetup::sendNext(session::MainSession& session, const watch::SessionWatch& watch) {
-  if (state_ == State::Done || state_ == State::Running || state_ == State::Stopping) return;
-  say(state_ == State::Ready ? text::Phrase(texts::kSheetBegins).arg(Number(boxes_.size()))
-                             : text::Phrase(texts::kSheetResumed));
+  // A check that runs decides what goes next.
+  if (state_ == State::Done || state_ == State::Stopping || awaitingCheck_) return;
+  if (state_ == State::Ready) say(text::Phrase(texts::kSheetBegins).arg(Number(boxes_.size())));
+  if (state_ == State::Stopped) say(texts::kSheetResumed);
   state_ = State::Running;
   try {
     for (; next_ < boxes_.size(); ++next_) {
       Box& box = boxes_[next_];
       if (box.result == Result::Running) {
-        if (continueBox(session, watch)) return;
+        if ((awaitingCheck_ = continueBox(session, watch))) return;
         cloning_.reset();
         finish(box, Result::NotSent);
       } else if (box.plan->refusal) {
         finish(box, Result::Refused);
       } else if (box.plan->changes.empty()) {
         finish(box, Result::Unchanged);
-      } else if (begin(box, session, watch)) {
+      } else if ((awaitingCheck_ = begin(box, session, watch))) {
         return;
       } else {
         finish(box, Result::NotSent);
@@ -135,9 +135,8 @@ bool SheetSetup::begin(Box& box, session::MainSession& session, const watch::Ses
     // ArtAddress and ArtIpProg are checked together, by the reply that follows them.
     for (const session::Command& command : *toSend)
       say(text::Phrase(texts::kSheetCommand)
-              .arg(command.kind == session::CommandKind::NodeAddress
-                       ? watch::texts::kNodeAddress
-                       : watch::texts::kNodeIpProgram)
+              .arg(command.kind == session::CommandKind::NodeAddress ? watch::texts::kNodeAddress
+                                                                     : watch::texts::kNodeIpProgram)
               .arg(command.destination));
     return watch.commandsSent() > before;
   }
@@ -162,7 +161,8 @@ bool SheetSetup::continueBox(session::MainSession& session, const watch::Session
 bool SheetSetup::afterCheck(const watch::CheckEnded& ended) {
   if (state_ != State::Running && state_ != State::Stopping) return false;
   Box* box = current();
-  if (!box || box->result != Result::Running) return false;
+  if (!awaitingCheck_ || !box || box->result != Result::Running) return false;
+  awaitingCheck_ = false;
   if (!ended.answered || !ended.tookEffect) box->faults.push_back(ended.line);
   if (!ended.answered) {
     cloning_.reset();

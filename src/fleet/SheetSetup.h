@@ -81,6 +81,8 @@ class SheetSetup {
   // The box whose commands go now, or go next after a stop.
   std::size_t next_ = 0;
   std::unique_ptr<Cloning> cloning_;
+  // A command went and its check has not ended yet.
+  bool awaitingCheck_ = false;
   State state_ = State::Ready;
   std::size_t changes_ = 0;
 };

@@ -81,11 +81,11 @@ std::vector<CheckEnded> WriteVerifier::expire(Instant now) {
       std::to_string(std::chrono::duration_cast<std::chrono::seconds>(replyTimeout_).count());
   std::erase_if(pending_, [&](const Pending& pending) {
     if (now - pending.lastSent < replyTimeout_) return false;
-    lines.push_back({heading(pending) +
-                         (pending.polled
-                              ? texts::kNoReply + text::Phrase(texts::kWithinSeconds).arg(seconds)
-                              : text::Phrase(texts::kNotPolled)),
-                     false, false});
+    lines.push_back(
+        {heading(pending) +
+             (pending.polled ? texts::kNoReply + text::Phrase(texts::kWithinSeconds).arg(seconds)
+                             : text::Phrase(texts::kNotPolled)),
+         false, false});
     return true;
   });
   return lines;

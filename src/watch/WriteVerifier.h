@@ -44,7 +44,7 @@ class WriteVerifier {
   // An ArtPollReply of a controller arrived. Returns the checks it ends; the controller
   // answered each of them.
   std::vector<CheckEnded> replied(const ControllerIdentity& from,
-                                    std::span<const std::uint8_t> reply, Instant now);
+                                  std::span<const std::uint8_t> reply, Instant now);
   // Returns the checks whose controller stayed silent too long, or was never asked to answer
   // in that time.
   std::vector<CheckEnded> expire(Instant now);
