@@ -257,6 +257,46 @@
         <source>文件中没有DHCP开关、SPI端口排序和DMX时序：回复中没有它们，只有窗口中有</source>
         <translation>The file holds no DHCP switch, SPI order or DMX timing: no reply carries them, only the window holds them</translation>
     </message>
+    <message>
+        <source>设置表 %1 有错误，什么都没有发送：</source>
+        <translation>The sheet %1 has faults; nothing was sent:</translation>
+    </message>
+    <message>
+        <source>%1：%2 项更改</source>
+        <translation>%1: %2 change(s)</translation>
+    </message>
+    <message>
+        <source>无法设置：%1</source>
+        <translation>Cannot be set up: %1</translation>
+    </message>
+    <message>
+        <source>设置表第 %1 行：没有找到这台设备</source>
+        <translation>Sheet row %1: this box was not found</translation>
+    </message>
+    <message>
+        <source>不在设置表中：%1</source>
+        <translation>Not in the sheet: %1</translation>
+    </message>
+    <message>
+        <source>这只是预览（--dry-run）：什么都没有发送</source>
+        <translation>This was only a preview (--dry-run): nothing was sent</translation>
+    </message>
+    <message>
+        <source>收到中断：正在进行的核对结束后停止（再按一次Ctrl-C立即退出）</source>
+        <translation>Interrupted: stopping once the running check has ended (Ctrl-C again quits at once)</translation>
+    </message>
+    <message>
+        <source>%1 秒内没有设置完，停止等待</source>
+        <translation>Not finished within %1 s; no longer waiting</translation>
+    </message>
+    <message>
+        <source>以下设备没有全部按表设置好：</source>
+        <translation>These boxes are not all set up as the sheet asks:</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>dmx</name>
@@ -710,6 +750,78 @@
     <message>
         <source>这台设备的端口%1没有%2方向，无法设置它的Universe</source>
         <translation>Port %1 of this box has no %2 direction: its universe cannot be set</translation>
+    </message>
+    <message>
+        <source>有%1却缺少%2：控制器不报告SPI输出顺序、DMX时序和DHCP，这六项须一起给出，如设置文件中一样</source>
+        <translation>%1 is given without %2: the controllers do not report the SPI order, the DMX timing and DHCP, so these six go together, as in a settings file</translation>
+    </message>
+    <message>
+        <source>按表设置</source>
+        <translation>Sheet set-up</translation>
+    </message>
+    <message>
+        <source>（设置表第 %1 行）</source>
+        <translation> (sheet row %1)</translation>
+    </message>
+    <message>
+        <source>第 %1/%2 台：%3，%4 项更改</source>
+        <translation>Box %1/%2: %3, %4 change(s)</translation>
+    </message>
+    <message>
+        <source>%1 已发往 %2</source>
+        <translation>%1 sent to %2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>等待设置</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>正在设置</source>
+        <translation>Being set up</translation>
+    </message>
+    <message>
+        <source>全部生效</source>
+        <translation>All took effect</translation>
+    </message>
+    <message>
+        <source>有设置未生效</source>
+        <translation>Some settings did not take effect</translation>
+    </message>
+    <message>
+        <source>没有应答，其余设置没有发送</source>
+        <translation>No answer; the rest was not sent</translation>
+    </message>
+    <message>
+        <source>命令没有发出</source>
+        <translation>A command did not go</translation>
+    </message>
+    <message>
+        <source>无法设置</source>
+        <translation>Cannot be set up</translation>
+    </message>
+    <message>
+        <source>设置开始：%1 台已找到的设备，逐台设置</source>
+        <translation>Set-up begins: %1 boxes found, one at a time</translation>
+    </message>
+    <message>
+        <source>设置继续</source>
+        <translation>Set-up resumed</translation>
+    </message>
+    <message>
+        <source>设置已停止：%1/%2 台已结束，其余可以继续设置</source>
+        <translation>Set-up stopped: %1/%2 boxes finished; the rest can be resumed</translation>
+    </message>
+    <message>
+        <source>设置结束：%1 台设备，%2 台全部生效，%3 台没有</source>
+        <translation>Set-up finished: %1 devices, %2 took effect, %3 did not</translation>
+    </message>
+    <message>
+        <source>已是这些设置，无需更改</source>
+        <translation>Already so; nothing to change</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,10 @@ std::variant<CliOptions, CliRefusal> ReadCliOptions(const std::vector<std::strin
       options.profile.withIp = true;
       continue;
     }
+    if (argument == "--dry-run") {
+      options.apply.dryRun = true;
+      continue;
+    }
     if (argument == "--version") {
       options.action = CliOptions::Action::Version;
       return options;
@@ -88,21 +92,35 @@ std::variant<CliOptions, CliRefusal> ReadCliOptions(const std::vector<std::strin
     if (auto refused = expect(3, "usage: profile check FILE")) return *refused;
     options.action = CliOptions::Action::ProfileCheck;
     options.profile.file = words[2];
-  } else if (command == "profile" && words.size() > 1 && words[1] == "save") {
-    if (auto refused = expect(4, "usage: profile save SERIAL FILE")) return *refused;
+  } else if (command == "profile" && words.size() > 1 &&
+             (words[1] == "save" || words[1] == "load")) {
+    const bool save = words[1] == "save";
+    if (auto refused =
+            expect(4, save ? "usage: profile save SERIAL FILE" : "usage: profile load SERIAL FILE"))
+      return *refused;
     const auto serial = fleet::SerialDigits(words[2]);
     if (!serial)
       return CliRefusal{words[2] + " is not a serial number (up to eight digits, or SN:12345)"};
-    options.action = CliOptions::Action::ProfileSave;
+    options.action = save ? CliOptions::Action::ProfileSave : CliOptions::Action::ProfileLoad;
     options.profile.serial = *serial;
     options.profile.file = words[3];
   } else if (command == "profile") {
-    return CliRefusal{"usage: profile check FILE, or profile save SERIAL FILE"};
+    return CliRefusal{
+        "usage: profile check FILE, profile save SERIAL FILE or profile load SERIAL FILE"};
+  } else if (command == "apply") {
+    if (auto refused = expect(2, "usage: apply SHEET [OPTION]...")) return *refused;
+    options.action = CliOptions::Action::Apply;
+    options.apply.sheet = words[1];
   } else {
     return CliRefusal{"unknown command " + command + " (try --help)"};
   }
   if (options.profile.withIp && options.action != CliOptions::Action::ProfileSave)
     return CliRefusal{"--with-ip is for profile save"};
+  if (options.apply.dryRun && options.action != CliOptions::Action::Apply)
+    return CliRefusal{"--dry-run is for apply"};
+  const bool listsNodes = options.action == CliOptions::Action::Discover;
+  if (options.discover.format == Format::Csv && !listsNodes)
+    return CliRefusal{"--format csv is for discover"};
   return options;
 }
 
@@ -123,13 +141,26 @@ Commands:
                       settings to FILE as the window does; the settings no reply shows (the
                       DHCP switch, the SPI order, the DMX timing) only the window holds, so
                       the file is of the first format, without them
+  profile load SERIAL FILE
+                      find the controller SERIAL and bring it to the settings of FILE with
+                      the window's own commands, sent to its own address, each checked by
+                      its next reply before the next goes
+  apply SHEET         set up a rig from a patch sheet (CSV or JSON, a row per box; the
+                      columns are in the manual page): find the boxes, tell what would
+                      change on each, which rows find no box and which boxes no row names,
+                      then set the boxes up one at a time, every command to the box's own
+                      address and checked before the next; Ctrl-C stops after the check
+                      that runs
 
 Options:
   --adapter IP        the PC's adapter to work on, by its address (default: the one the
                       program picks, as the window does at its start)
   --seconds N         how long to listen for answers, 1 to 600 (default 3)
   --with-ip           profile save: the controller's address and its usual mask too
-  --format F          table (default; for a terminal), json or csv
+  --dry-run           apply: only tell what would change; send nothing
+  --format F          table (default; for a terminal), json, or csv (discover only);
+                      with json, apply's and profile load's progress goes to the standard
+                      error and the result is one JSON document
   --lang zh|en        the language of the texts (default: the locale's; Chinese when it
                       says none)
   --help              this text
@@ -137,8 +168,9 @@ Options:
 
 Exit status: 0 when the command did what it was asked; 1 when the network or a file could
 not be used (port 6454 held by another program, the window included; no such adapter; the
-controller not found; a file that cannot be read or written); 2 for a command line that
-cannot be run, or a settings file that cannot be loaded.
+controller not found; a file that cannot be read or written), or when a change did not
+take effect on a box (each is named); 2 for a command line that cannot be run, or a
+settings file or patch sheet that is refused.
 )";
 }
 

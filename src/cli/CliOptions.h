@@ -19,7 +19,8 @@ struct DiscoverOptions {
   Format format = Format::Table;
 };
 
-// What `artnet-setup-cli profile check FILE` and `profile save SERIAL FILE` are asked.
+// What `artnet-setup-cli profile check FILE`, `profile save SERIAL FILE` and `profile load
+// SERIAL FILE` are asked.
 struct ProfileOptions {
   std::string file;
   // Eight digits.
@@ -28,8 +29,15 @@ struct ProfileOptions {
   bool withIp = false;
 };
 
+// What `artnet-setup-cli apply SHEET` is asked.
+struct ApplyOptions {
+  std::string sheet;
+  // Only tell what would change; send nothing.
+  bool dryRun = false;
+};
+
 struct CliOptions {
-  enum class Action { Help, Version, Discover, ProfileCheck, ProfileSave };
+  enum class Action { Help, Version, Discover, ProfileCheck, ProfileSave, ProfileLoad, Apply };
   Action action = Action::Help;
   // "zh" or "en", as the program takes it; nothing: the locale's.
   std::optional<std::string> language;
@@ -37,6 +45,7 @@ struct CliOptions {
   // controller.
   DiscoverOptions discover;
   ProfileOptions profile;
+  ApplyOptions apply;
 };
 
 // A command line that cannot be run: why, in one line.

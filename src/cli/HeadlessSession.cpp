@@ -49,13 +49,36 @@ void HeadlessSession::tick() {
 }
 
 void HeadlessSession::runFor(std::chrono::milliseconds span) {
+  runUntil([] { return false; }, span);
+}
+
+void HeadlessSession::runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  if (done()) return;
   QEventLoop loop;
   QTimer ticks;
-  QObject::connect(&ticks, &QTimer::timeout, &loop, [this] { tick(); });
+  QObject::connect(&ticks, &QTimer::timeout, &loop, [&] {
+    tick();
+    if (done()) loop.quit();
+  });
   ticks.start(kTick);
   tick();
-  QTimer::singleShot(span, &loop, &QEventLoop::quit);
+  QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+  checkDone_ = [&] {
+    if (done()) loop.quit();
+  };
   loop.exec();
+  checkDone_ = nullptr;
+}
+
+void HeadlessSession::onCheckEnded(std::function<void(const watch::CheckEnded&)> handler) {
+  // Not from inside the receive that ended the check: the next command goes as an event of
+  // its own, as in the window.
+  watch_.onCheckEnded = [this, handler = std::move(handler)](const watch::CheckEnded& ended) {
+    QTimer::singleShot(0, [this, handler, ended] {
+      handler(ended);
+      if (checkDone_) checkDone_();
+    });
+  };
 }
 
 }  // namespace cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,8 +37,16 @@ class HeadlessSession {
   // Runs the event loop for `span`: datagrams are taken in, and the chosen adapter's
   // network is polled as the program polls it.
   void runFor(std::chrono::milliseconds span);
+  // Runs the event loop until `done` says so (asked after each event and each tick), or
+  // for `limit` at most.
+  void runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
   const watch::SessionWatch& watch() const { return watch_; }
+  // The session, for commands sent as the window's controls send them.
+  session::MainSession& session() { return session_; }
+  // Called after each check of a write has ended, once the datagram that ended it has been
+  // handled.
+  void onCheckEnded(std::function<void(const watch::CheckEnded&)> handler);
 
  private:
   void tick();
@@ -48,6 +57,8 @@ class HeadlessSession {
   session::MainSession session_;
   watch::SessionWatch watch_;
   watch::Discovery discovery_;
+  // While runUntil runs: ends its loop when it is done.
+  std::function<void()> checkDone_;
 };
 
 }  // namespace cli

@@ -1,18 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include "cli/CliOptions.h"
 #include "cli/HeadlessSession.h"
-#include "text/Phrase.h"
+#include "cli/Output.h"
 
 namespace cli {
-
-// Where a command's results and faults go: a line each.
-struct Output {
-  std::function<void(const text::Phrase&)> result;
-  std::function<void(const text::Phrase&)> fault;
-};
 
 // `profile check FILE`: 0 when the file can be loaded, 1 when it cannot be read, 2 when it
 // is no profile the window would load; what is wrong is told.

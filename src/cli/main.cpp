@@ -12,7 +12,14 @@
 #include "cli/HeadlessSession.h"
 #include "cli/NodeListText.h"
 #include "cli/ProfileCommands.h"
+#include "cli/SheetApply.h"
 #include "cli/Texts.h"
+#include "files/SmallFile.h"
+#include "fleet/CloneOperator.h"
+#include "fleet/FileFailureText.h"
+#include "fleet/PatchSheet.h"
+#include "fleet/Profile.h"
+#include "fleet/Texts.h"
 #include "session/Operator.h"
 #include "text/PhraseError.h"
 #include "watch/Question.h"
@@ -50,9 +57,14 @@ std::optional<std::string> EnvironmentValue(const char* name) {
   return std::string(value);
 }
 
-const cli::Output kOutput{
-    [](const text::Phrase& line) { std::printf("%s\n", line.in(Translator()).c_str()); },
-    PrintError};
+const cli::Output kOutput{[](const text::Phrase& line) {
+                            std::printf("%s\n", line.in(Translator()).c_str());
+                            // Progress of a long set-up is seen as it happens, also through a pipe.
+                            std::fflush(stdout);
+                          },
+                          PrintError,
+                          [](const std::string& document) { std::fputs(document.c_str(), stdout); },
+                          Translator()};
 
 // Starts `session` on the adapter asked for; false, with the reason told, when it cannot
 // listen there.
@@ -94,6 +106,52 @@ int SaveProfile(const cli::CliOptions& options) {
   return cli::SaveProfile(options.profile, options.discover, session, kOutput);
 }
 
+// The contents of `path`, or nothing with the reason told.
+std::optional<std::string> FileContents(const std::string& path) {
+  const files::SmallFile file = files::ReadSmallFile(path);
+  if (!file.contents)
+    PrintError(text::Phrase(fleet::texts::kProfileNotRead)
+                   .arg(path)
+                   .arg(fleet::FailureReason(file.failure)));
+  return file.contents;
+}
+
+int Apply(const cli::CliOptions& options) {
+  const auto contents = FileContents(options.apply.sheet);
+  if (!contents) return 1;
+  const fleet::ReadSheetResult sheet = fleet::ReadPatchSheet(*contents);
+  if (!sheet.errors.empty()) {
+    PrintError(text::Phrase(cli::texts::kSheetRefused).arg(options.apply.sheet));
+    for (const fleet::SheetError& error : sheet.errors)
+      PrintError(fleet::SheetErrorText(error));
+    return 2;
+  }
+  TerminalOperator person;
+  fleet::CloneOperator quiet(person);
+  NeverToAll question;
+  cli::HeadlessSession session(quiet, question);
+  if (!Listening(session, options.discover)) return 1;
+  return cli::ApplySheet(sheet.rows, options, session, quiet, kOutput);
+}
+
+int LoadProfile(const cli::CliOptions& options) {
+  const auto contents = FileContents(options.profile.file);
+  if (!contents) return 1;
+  const fleet::ReadProfileResult read = fleet::ReadProfile(*contents);
+  if (!read.profile) {
+    PrintError(text::Phrase(fleet::texts::kProfileNotLoaded)
+                   .arg(options.profile.file)
+                   .arg(read.error.message));
+    return 2;
+  }
+  TerminalOperator person;
+  fleet::CloneOperator quiet(person);
+  NeverToAll question;
+  cli::HeadlessSession session(quiet, question);
+  if (!Listening(session, options.discover)) return 1;
+  return cli::LoadProfile(*read.profile, options, session, quiet, kOutput);
+}
+
 int Run(const cli::CliOptions& options) {
   switch (options.action) {
     case cli::CliOptions::Action::Discover:
@@ -102,6 +160,10 @@ int Run(const cli::CliOptions& options) {
       return cli::CheckProfile(options.profile, kOutput);
     case cli::CliOptions::Action::ProfileSave:
       return SaveProfile(options);
+    case cli::CliOptions::Action::ProfileLoad:
+      return LoadProfile(options);
+    case cli::CliOptions::Action::Apply:
+      return Apply(options);
     case cli::CliOptions::Action::Help:
     case cli::CliOptions::Action::Version:
       break;
@@ -128,6 +190,8 @@ int main(int argc, char* argv[]) {
     case cli::CliOptions::Action::Discover:
     case cli::CliOptions::Action::ProfileCheck:
     case cli::CliOptions::Action::ProfileSave:
+    case cli::CliOptions::Action::ProfileLoad:
+    case cli::CliOptions::Action::Apply:
       break;
   }
   QCoreApplication application(argc, argv);

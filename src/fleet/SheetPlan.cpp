@@ -114,6 +114,12 @@ void PlanNode(const SheetSettings& wanted, BoxPlan& plan) {
 
 }  // namespace
 
+text::Phrase BoxShown(const BoxPlan& box) {
+  text::Phrase who = Shown(box.box.identity.shown());
+  if (box.sheetRow > 0) who += text::Phrase(texts::kSheetRow).arg(std::to_string(box.sheetRow));
+  return who;
+}
+
 SheetPlan PlanSheet(const std::vector<SheetRow>& rows,
                     const std::vector<watch::ControllerRow>& heard) {
   SheetPlan plan;

@@ -35,6 +35,10 @@ struct SheetPlan {
   std::vector<watch::ControllerIdentity> unlisted;
 };
 
+// The box as the operator is told of it, with its row of the sheet (a plan of one profile
+// has none).
+text::Phrase BoxShown(const BoxPlan& box);
+
 // Matches each row with the box it names among `heard` (the maker's controllers by serial,
 // other makers' nodes by MAC or current address, their first reply) and lists, for each,
 // what would change. The settings no reply shows are listed as unknown now.

@@ -74,10 +74,7 @@ void SheetSetup::finish(Box& box, Result result) {
   text::Phrase outcome = ResultText(result);
   if (result == Result::Refused && box.plan->refusal)
     outcome += watch::texts::kCauseActionSeparator + *box.plan->refusal;
-  say(text::Phrase(texts::kSheetBoxEnded)
-          .arg(box.plan->box.identity.shown())
-          .arg(Number(box.plan->sheetRow))
-          .arg(outcome));
+  say(text::Phrase(texts::kSheetBoxEnded).arg(BoxShown(*box.plan)).arg(outcome));
 }
 
 void SheetSetup::sendNext(session::MainSession& session, const watch::SessionWatch& watch) {
@@ -123,8 +120,7 @@ bool SheetSetup::begin(Box& box, session::MainSession& session, const watch::Ses
   say(text::Phrase(texts::kSheetBox)
           .arg(Number(next_ + 1))
           .arg(Number(boxes_.size()))
-          .arg(box.plan->box.identity.shown())
-          .arg(Number(box.plan->sheetRow))
+          .arg(BoxShown(*box.plan))
           .arg(Number(box.plan->changes.size())));
   if (box.plan->node) {
     const auto commands = watch::NodeCommandsFor(box.plan->box, *box.plan->node);

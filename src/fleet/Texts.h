@@ -172,16 +172,16 @@ inline constexpr text::Source kCloneNotSent =
 // Setting up a rig from a sheet: the record's lines, and how each box came out.
 inline constexpr text::Source kKindSheet = TRANSLATABLE("fleet", "按表设置");
 inline constexpr text::Source kSheetBegins =
-    TRANSLATABLE("fleet", "按表设置开始：设置表指明 %1 台已找到的设备，逐台设置");
-inline constexpr text::Source kSheetResumed = TRANSLATABLE("fleet", "按表设置继续");
-inline constexpr text::Source kSheetBox =
-    TRANSLATABLE("fleet", "第 %1/%2 台：%3（设置表第 %4 行），%5 项更改");
+    TRANSLATABLE("fleet", "设置开始：%1 台已找到的设备，逐台设置");
+inline constexpr text::Source kSheetResumed = TRANSLATABLE("fleet", "设置继续");
+inline constexpr text::Source kSheetRow = TRANSLATABLE("fleet", "（设置表第 %1 行）");
+inline constexpr text::Source kSheetBox = TRANSLATABLE("fleet", "第 %1/%2 台：%3，%4 项更改");
 inline constexpr text::Source kSheetCommand = TRANSLATABLE("fleet", "%1 已发往 %2");
-inline constexpr text::Source kSheetBoxEnded = TRANSLATABLE("fleet", "%1（设置表第 %2 行）：%3");
+inline constexpr text::Source kSheetBoxEnded = TRANSLATABLE("fleet", "%1：%2");
 inline constexpr text::Source kSheetStopped =
-    TRANSLATABLE("fleet", "按表设置已停止：%1/%2 台已结束，其余可以继续设置");
+    TRANSLATABLE("fleet", "设置已停止：%1/%2 台已结束，其余可以继续设置");
 inline constexpr text::Source kSheetDone =
-    TRANSLATABLE("fleet", "按表设置结束：%1 台设备，%2 台全部生效，%3 台没有");
+    TRANSLATABLE("fleet", "设置结束：%1 台设备，%2 台全部生效，%3 台没有");
 inline constexpr text::Source kResultWaiting = TRANSLATABLE("fleet", "等待设置");
 inline constexpr text::Source kResultRunning = TRANSLATABLE("fleet", "正在设置");
 inline constexpr text::Source kResultTookEffect = TRANSLATABLE("fleet", "全部生效");
@@ -190,6 +190,6 @@ inline constexpr text::Source kResultSilent =
     TRANSLATABLE("fleet", "没有应答，其余设置没有发送");
 inline constexpr text::Source kResultNotSent = TRANSLATABLE("fleet", "命令没有发出");
 inline constexpr text::Source kResultRefused = TRANSLATABLE("fleet", "无法设置");
-inline constexpr text::Source kResultUnchanged = TRANSLATABLE("fleet", "已是设置表的设置，无需更改");
+inline constexpr text::Source kResultUnchanged = TRANSLATABLE("fleet", "已是这些设置，无需更改");
 
 }  // namespace fleet::texts

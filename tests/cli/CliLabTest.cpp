@@ -4,8 +4,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,14 +29,17 @@ struct CliRun {
   std::string errors;
 };
 
-// Runs the command line to its end, keeping `sim`'s log flowing meanwhile.
-CliRun RunCli(std::vector<std::string> arguments, NodeSimProcess* sim = nullptr) {
+// Runs the command line to its end, keeping `sim`'s log flowing meanwhile and calling
+// `meanwhile` after each look.
+CliRun RunCli(std::vector<std::string> arguments, NodeSimProcess* sim = nullptr,
+              std::chrono::seconds limit = 20s, const std::function<void()>& meanwhile = {}) {
   arguments.insert(arguments.begin(), ARTNET_SETUP_CLI_PATH);
   ChildProcess cli(arguments);
-  const auto end = std::chrono::steady_clock::now() + 20s;
+  const auto end = std::chrono::steady_clock::now() + limit;
   while (!cli.outputClosed() && std::chrono::steady_clock::now() < end) {
     cli.read(100ms);
     if (sim) sim->drain();
+    if (meanwhile) meanwhile();
   }
   CliRun run{cli.waitForExit(5s), {}, cli.errors()};
   for (const std::string& line : cli.lines())
@@ -112,8 +118,9 @@ TEST(CliDiscover, ARefusedCommandLineEndsWithTwo) {
 }
 
 // A controller's settings saved from the command line load as the window's do; a file that
-// is no profile is refused with what is wrong; a controller that does not answer is said so.
-TEST(CliProfile, SavedAndCheckedAsTheWindowDoes) {
+// is no profile is refused with what is wrong; a controller that does not answer is said so;
+// a file changed by hand is loaded onto the controller, each command checked.
+TEST(CliProfile, SavedCheckedAndLoadedAsTheWindowDoes) {
   NodeSimProcess sim({"--at", "192.168.1.100", "--quiet"});
   ASSERT_TRUE(sim.waitForLine("ready:", 5s)) << sim.errors();
   const std::string folder = ::testing::TempDir();
@@ -142,6 +149,158 @@ TEST(CliProfile, SavedAndCheckedAsTheWindowDoes) {
       RunCli({"profile", "save", "99", file, "--seconds", "1", "--lang", "zh"}, &sim);
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.errors.find("1 秒内没有找到控制器 SN:99"), std::string::npos) << missing.errors;
+
+  // The file, another name and output universe written into it, loaded back: each command
+  // checked, and the controller answers with them.
+  nlohmann::json edited = nlohmann::json::parse(std::ifstream(file), nullptr, false);
+  ASSERT_TRUE(edited.is_object());
+  edited["shortName"] = "Left";
+  edited["outPorts"][0] = 9;
+  const std::string changed = folder + "cli-profile-changed.json";
+  std::ofstream(changed) << edited.dump();
+  const CliRun loaded =
+      RunCli({"profile", "load", "SN:12345", changed, "--seconds", "2", "--lang", "en"}, &sim, 60s);
+  EXPECT_EQ(loaded.status, 0) << loaded.errors;
+  EXPECT_NE(loaded.out.find("SN:12345 “ArtNet Node 4P”: All took effect"), std::string::npos)
+      << loaded.out;
+  const CliRun found =
+      RunCli({"discover", "--adapter", "192.168.1.88", "--seconds", "2", "--format", "json"}, &sim);
+  const nlohmann::json nodes = nlohmann::json::parse(found.out, nullptr, false);
+  ASSERT_TRUE(nodes.is_array() && nodes.size() == 1) << found.out;
+  EXPECT_EQ(nodes[0]["shortName"], "Left");
+  EXPECT_EQ(nodes[0]["ports"][0]["portAddress"], "0:0:9") << nodes.dump();
+}
+
+std::string WrittenFile(const std::string& name, const std::string& contents) {
+  const std::string path = ::testing::TempDir() + name;
+  std::ofstream(path, std::ios::binary) << contents;
+  return path;
+}
+
+// Every datagram but the polls that a simulated box took in, by the sim's JSON log, was
+// sent to that box's own address, never to a broadcast.
+void ExpectCommandsUnicast(const std::string& log) {
+  std::ifstream in(log);
+  std::string line;
+  int commands = 0;
+  while (std::getline(in, line)) {
+    const nlohmann::json datagram = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_TRUE(datagram.is_object()) << line;
+    if (datagram["opcode"] == "0x2000") continue;
+    ++commands;
+    EXPECT_EQ(datagram["to"], datagram["controller"]) << datagram["text"];
+  }
+  EXPECT_GT(commands, 0) << "no command reached the boxes";
+}
+
+// The rig of three of the maker's controllers and another maker's node, found and set up
+// from one sheet: each renamed and given a new address, each change checked.
+TEST(CliApply, ASheetRenamesAndReaddressesEveryBoxEachChecked) {
+  const netlab::ExtraNodeAddress second("192.168.1.101");
+  const netlab::ExtraNodeAddress third("192.168.1.102");
+  const netlab::ExtraNodeAddress other("192.168.1.60");
+  std::vector<std::unique_ptr<netlab::ExtraNodeAddress>> newAddresses;
+  for (const char* address : {"192.168.1.121", "192.168.1.122", "192.168.1.123", "192.168.1.124"})
+    newAddresses.push_back(std::make_unique<netlab::ExtraNodeAddress>(address));
+  const std::string log = ::testing::TempDir() + "cli-apply-rig.jsonl";
+  NodeSimProcess sim({"--at", "192.168.1.100", "--at", "192.168.1.101", "--at", "192.168.1.102",
+                      "--other", "192.168.1.60", "--other-mac", "00:1a:2b:3c:4d:5e", "--restart-ms",
+                      "500", "--log-json", log, "--quiet"});
+  ASSERT_TRUE(sim.waitForLine("ready:", 5s)) << sim.errors();
+  const std::string sheet = WrittenFile("cli-apply-rig.csv",
+                                        "\xEF\xBB\xBFserial;mac;short_name;ip;mask\r\n"
+                                        "12345;;Left;192.168.1.121;255.255.255.0\r\n"
+                                        "12346;;Centre;192.168.1.122;255.255.255.0\r\n"
+                                        "12347;;Right;192.168.1.123;255.255.255.0\r\n"
+                                        ";00:1a:2b:3c:4d:5e;Truss;192.168.1.124;255.255.255.0\r\n");
+
+  const CliRun dryRun = RunCli(
+      {"apply", sheet, "--dry-run", "--adapter", "192.168.1.88", "--seconds", "3", "--lang", "en"},
+      &sim);
+  EXPECT_EQ(dryRun.status, 0) << dryRun.errors;
+  EXPECT_NE(dryRun.out.find("SN:12345 “ArtNet Node 4P” (sheet row 2): 2 change(s)"),
+            std::string::npos)
+      << dryRun.out;
+  EXPECT_NE(dryRun.out.find("  IP address: 192.168.1.60 → 192.168.1.124"), std::string::npos)
+      << dryRun.out;
+
+  const CliRun applied = RunCli({"apply", sheet, "--adapter", "192.168.1.88", "--seconds", "3",
+                                 "--format", "json", "--lang", "en"},
+                                &sim, 120s);
+  ASSERT_EQ(applied.status, 0) << applied.errors;
+  const nlohmann::json result = nlohmann::json::parse(applied.out, nullptr, false);
+  ASSERT_TRUE(result.is_object()) << applied.out;
+  ASSERT_EQ(result["boxes"].size(), 4u) << applied.out;
+  for (const auto& box : result["boxes"])
+    EXPECT_EQ(box["result"], "tookEffect") << box.dump();
+  EXPECT_NE(applied.errors.find("4 devices, 4 took effect, 0 did not"), std::string::npos)
+      << applied.errors;
+
+  const CliRun found =
+      RunCli({"discover", "--adapter", "192.168.1.88", "--seconds", "3", "--format", "json"}, &sim);
+  const nlohmann::json nodes = nlohmann::json::parse(found.out, nullptr, false);
+  ASSERT_TRUE(nodes.is_array()) << found.out;
+  std::vector<std::string> names;
+  for (const auto& node : nodes)
+    names.push_back(node["address"].get<std::string>() + " " +
+                    node["shortName"].get<std::string>());
+  EXPECT_EQ(names, (std::vector<std::string>{"192.168.1.121 Left", "192.168.1.122 Centre",
+                                             "192.168.1.123 Right", "192.168.1.124 Truss"}));
+  ExpectCommandsUnicast(log);
+}
+
+// A controller that takes its command but keeps its short name is named, and ends the run
+// with 1; a controller that goes silent half-way is named too, and the boxes after it are
+// set up all the same.
+TEST(CliApply, ABoxThatKeepsASettingOrGoesSilentIsNamedWithExitOne) {
+  {
+    const netlab::ExtraNodeAddress other("192.168.1.60");
+    NodeSimProcess sim({"--at", "192.168.1.100", "--other", "192.168.1.60", "--ignore",
+                        "short-name", "--restart-ms", "500", "--quiet"});
+    ASSERT_TRUE(sim.waitForLine("ready:", 5s)) << sim.errors();
+    const std::string sheet = WrittenFile(
+        "cli-apply-ignored.csv", "serial,address,short_name\n12345,,Left\n,192.168.1.60,Truss\n");
+    const CliRun run =
+        RunCli({"apply", sheet, "--adapter", "192.168.1.88", "--lang", "en"}, &sim, 60s);
+    EXPECT_EQ(run.status, 1) << run.errors;
+    EXPECT_NE(run.errors.find("SN:12345 “ArtNet Node 4P” (sheet row 2): Some settings did not "
+                              "take effect"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_EQ(run.errors.find("Truss"), std::string::npos) << run.errors;
+  }
+  {
+    auto leaving = std::make_unique<netlab::ExtraNodeAddress>("192.168.1.101");
+    NodeSimProcess sim({"--at", "192.168.1.101", "--at", "192.168.1.100", "--restart-ms", "500"});
+    ASSERT_TRUE(sim.waitForLine("ready:", 5s)) << sim.errors();
+    const std::string sheet =
+        WrittenFile("cli-apply-silent.csv", "serial,short_name,mode\n12345,Left,1\n12346,Right,\n");
+    // The first box goes off the network once its first command has reached it.
+    const CliRun run =
+        RunCli({"apply", sheet, "--adapter", "192.168.1.88", "--lang", "en"}, &sim, 90s, [&] {
+          if (leaving && !sim.linesWith("192.168.1.101 <- 192.168.1.88:6454 OpNodeConfig").empty())
+            leaving.reset();
+        });
+    EXPECT_EQ(run.status, 1) << run.errors;
+    EXPECT_NE(run.errors.find("SN:12345 “ArtNet Node 4P” (sheet row 2): No answer"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_NE(run.out.find("SN:12346 “ArtNet Node 4P” (sheet row 3): All took effect"),
+              std::string::npos)
+        << run.out;
+  }
+}
+
+// A sheet with faults is refused whole before anything is listened for or sent, each fault
+// with its row and column.
+TEST(CliApply, ASheetWithFaultsIsRefusedWithTwo) {
+  const std::string sheet =
+      WrittenFile("cli-apply-faults.csv", "serial,ip,mask,out1\n12345,192.168.1.9,,16\n");
+  const CliRun run = RunCli({"apply", sheet, "--lang", "zh"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.errors.find("第 2 行“mask”列"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("第 2 行“out1”列"), std::string::npos) << run.errors;
+  EXPECT_TRUE(run.out.empty()) << run.out;
 }
 
 }  // namespace

@@ -41,6 +41,22 @@ TEST(CliOptions, ProfileCommandsTakeTheirFileAndSerial) {
   EXPECT_EQ(options.profile.file, "left.json");
   EXPECT_TRUE(options.profile.withIp);
   EXPECT_EQ(options.discover.seconds, 4);
+
+  const auto load = cli::ReadCliOptions({"profile", "load", "12345", "left.json"});
+  ASSERT_TRUE(std::holds_alternative<CliOptions>(load)) << std::get<cli::CliRefusal>(load).reason;
+  EXPECT_EQ(std::get<CliOptions>(load).action, CliOptions::Action::ProfileLoad);
+  EXPECT_EQ(std::get<CliOptions>(load).profile.serial, "00012345");
+}
+
+TEST(CliOptions, ApplyTakesItsSheetAndDryRun) {
+  const auto apply =
+      cli::ReadCliOptions({"apply", "--dry-run", "rig.csv", "--adapter", "10.0.0.1"});
+  ASSERT_TRUE(std::holds_alternative<CliOptions>(apply)) << std::get<cli::CliRefusal>(apply).reason;
+  const CliOptions& options = std::get<CliOptions>(apply);
+  EXPECT_EQ(options.action, CliOptions::Action::Apply);
+  EXPECT_EQ(options.apply.sheet, "rig.csv");
+  EXPECT_TRUE(options.apply.dryRun);
+  EXPECT_EQ(options.discover.adapter, "10.0.0.1");
 }
 
 TEST(CliOptions, ACommandLineThatCannotRunSaysWhy) {
@@ -58,12 +74,17 @@ TEST(CliOptions, ACommandLineThatCannotRunSaysWhy) {
       {{"discover", "--format", "xml"}, "--format xml is not table, json or csv"},
       {{"discover", "--lang", "de"}, "--lang de is not zh or en"},
       {{"discover", "--with-ip"}, "--with-ip is for profile save"},
-      {{"profile"}, "usage: profile check FILE, or profile save SERIAL FILE"},
+      {{"profile"},
+       "usage: profile check FILE, profile save SERIAL FILE or profile load SERIAL FILE"},
       {{"profile", "check"}, "usage: profile check FILE (too few arguments)"},
       {{"profile", "check", "a.json", "b.json"}, "usage: profile check FILE (unexpected b.json)"},
       {{"profile", "save", "12345"}, "usage: profile save SERIAL FILE (too few arguments)"},
       {{"profile", "save", "SN:1x", "a.json"},
        "SN:1x is not a serial number (up to eight digits, or SN:12345)"},
+      {{"profile", "load", "1", "a.json", "b"}, "usage: profile load SERIAL FILE (unexpected b)"},
+      {{"apply"}, "usage: apply SHEET [OPTION]... (too few arguments)"},
+      {{"apply", "rig.csv", "--format", "csv"}, "--format csv is for discover"},
+      {{"discover", "--dry-run"}, "--dry-run is for apply"},
   };
   for (const auto& testCase : kCases) {
     const auto read = cli::ReadCliOptions(testCase.arguments);

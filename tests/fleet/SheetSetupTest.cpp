@@ -227,7 +227,7 @@ TEST_F(SheetSetupTest, EveryBoxIsSetUpAtItsOwnAddressEachCheckedBeforeTheNext) {
   EXPECT_EQ(node.state().ip, (artnet::Ipv4{192, 168, 1, 123}));
   EXPECT_EQ(node.state().ports[0].out, 5);
   ExpectEveryCommandUnicast();
-  EXPECT_EQ(report.back(), "按表设置结束：3 台设备，3 台全部生效，0 台没有");
+  EXPECT_EQ(report.back(), "设置结束：3 台设备，3 台全部生效，0 台没有");
 }
 
 // A box that takes a command but keeps a setting, and one that goes silent half-way, are

@@ -32,7 +32,7 @@ std::string Text(const QJsonObject& object, const char* key) {
   return object.value(key).toString().toStdString();
 }
 
-TEST(NodeSimJsonLogTest, ALineHoldsTimeReceiverSenderLengthOpCodeTextFieldsAndBytes) {
+TEST(NodeSimJsonLogTest, ALineHoldsTimeReceiverSenderDestinationLengthOpCodeTextFieldsAndBytes) {
   const Bytes poll = Hex("41 72 74 2D 4E 65 74 00 00 20 00 0E 02 00");
   Reception reception;
   reception.time = nodesim::WallClock::time_point{} + std::chrono::seconds(1714564987) +
@@ -43,6 +43,7 @@ TEST(NodeSimJsonLogTest, ALineHoldsTimeReceiverSenderLengthOpCodeTextFieldsAndBy
   reception.fromPort = 50123;
   reception.bytes = poll;
   reception.description = "ArtPoll flags=02 priority=0";
+  reception.to = {192, 168, 1, 255};
   const std::string line = JsonLine(reception);
   EXPECT_EQ(line.find('\n'), std::string::npos);
 
@@ -51,6 +52,7 @@ TEST(NodeSimJsonLogTest, ALineHoldsTimeReceiverSenderLengthOpCodeTextFieldsAndBy
   EXPECT_EQ(Text(object, "controller"), "192.168.1.100");
   EXPECT_EQ(Text(object, "device"), "node");
   EXPECT_EQ(Text(object, "from"), "192.168.1.88:50123");
+  EXPECT_EQ(Text(object, "to"), "192.168.1.255");
   EXPECT_EQ(object.value("length").toInt(), 14);
   EXPECT_EQ(Text(object, "opcode"), "0x2000");
   EXPECT_EQ(Text(object, "text"), "ArtPoll flags=02 priority=0");

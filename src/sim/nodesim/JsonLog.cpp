@@ -105,6 +105,7 @@ std::string JsonLine(const Reception& reception) {
          ",\"controller\":" + JsonString(reception.controller.text()) +
          ",\"device\":" + JsonString(reception.device) + ",\"from\":" +
          JsonString(reception.fromIp.text() + ":" + std::to_string(reception.fromPort)) +
+         ",\"to\":" + JsonString(reception.to.text()) +
          ",\"length\":" + std::to_string(reception.bytes.size()) +
          ",\"opcode\":" + OpCodeJson(reception.bytes) +
          ",\"text\":" + JsonString(reception.description) +

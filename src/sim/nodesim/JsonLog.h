@@ -11,10 +11,11 @@ namespace nodesim {
 
 // One received datagram as a line of JSON (without the newline):
 //   {"time":"2024-05-01T12:03:07.250Z","controller":"192.168.1.100","device":"controller",
-//    "from":"192.168.1.88:6454","length":14,"opcode":"0x2000",
+//    "from":"192.168.1.88:6454","to":"192.168.1.255","length":14,"opcode":"0x2000",
 //    "text":"ArtPoll flags=03 priority=0","fields":null,"hex":"4172742D4E65740000200E0300"}
 // "controller" is the address of the box that received it, "device" what that box is
-// ("controller", or "node" for another maker's node). "opcode" is null for a datagram that
+// ("controller", or "node" for another maker's node), "to" the address the datagram was sent
+// to (the box's own, or a broadcast). "opcode" is null for a datagram that
 // is not Art-Net. "fields" decodes the standard packets (FieldsJson).
 std::string JsonLine(const Reception& reception);
 

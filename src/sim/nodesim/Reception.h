@@ -19,6 +19,7 @@ struct Reception {
   std::span<const std::uint8_t> bytes;
   std::string description;     // sim::Describe of the bytes
   bool duringRestart = false;  // the controller was restarting and did not take it in
+  artnet::Ipv4 to{};           // the address it was sent to: the box's own, or a broadcast
 };
 
 }  // namespace nodesim

@@ -109,7 +109,8 @@ void Simulation::takeIn(Hosted& hosted, const Arrival& arrival, sim::TimePoint n
                       arrival.fromPort,
                       arrival.bytes,
                       sim::Describe(arrival.bytes),
-                      hosted.device->restarting(now)};
+                      hosted.device->restarting(now),
+                      arrival.destination};
   log_.received(reception);
   if (jsonLog_ != nullptr) jsonLog_->write(reception);
   // An answer leaves before the box takes up a new address, as a real one answers a
