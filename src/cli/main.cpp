@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,24 +87,26 @@ bool Listening(cli::HeadlessSession& session, const cli::DiscoverOptions& option
   return true;
 }
 
-int Discover(const cli::DiscoverOptions& options) {
+// Runs `command` on a session listening on the adapter asked for; 1 when it cannot listen.
+// The session's messages of a command sent for a set-up are kept for its progress lines.
+int Listened(const cli::DiscoverOptions& options,
+             const std::function<int(cli::HeadlessSession&, fleet::CloneOperator&)>& command) {
   TerminalOperator person;
+  fleet::CloneOperator quiet(person);
   NeverToAll question;
-  cli::HeadlessSession session(person, question);
+  cli::HeadlessSession session(quiet, question);
   if (!Listening(session, options)) return 1;
-  session.runFor(std::chrono::seconds(options.seconds));
-  const std::string list = cli::NodeListText(session.watch().controllers(), options.format,
-                                             std::chrono::steady_clock::now(), Translator());
-  std::fwrite(list.data(), 1, list.size(), stdout);
-  return 0;
+  return command(session, quiet);
 }
 
-int SaveProfile(const cli::CliOptions& options) {
-  TerminalOperator person;
-  NeverToAll question;
-  cli::HeadlessSession session(person, question);
-  if (!Listening(session, options.discover)) return 1;
-  return cli::SaveProfile(options.profile, options.discover, session, kOutput);
+int Discover(const cli::DiscoverOptions& options) {
+  return Listened(options, [&](cli::HeadlessSession& session, fleet::CloneOperator&) {
+    session.runFor(std::chrono::seconds(options.seconds));
+    const std::string list = cli::NodeListText(session.watch().controllers(), options.format,
+                                               std::chrono::steady_clock::now(), Translator());
+    std::fwrite(list.data(), 1, list.size(), stdout);
+    return 0;
+  });
 }
 
 // The contents of `path`, or nothing with the reason told.
@@ -126,12 +129,10 @@ int Apply(const cli::CliOptions& options) {
       PrintError(fleet::SheetErrorText(error));
     return 2;
   }
-  TerminalOperator person;
-  fleet::CloneOperator quiet(person);
-  NeverToAll question;
-  cli::HeadlessSession session(quiet, question);
-  if (!Listening(session, options.discover)) return 1;
-  return cli::ApplySheet(sheet.rows, options, session, quiet, kOutput);
+  return Listened(options.discover,
+                  [&](cli::HeadlessSession& session, fleet::CloneOperator& quiet) {
+                    return cli::ApplySheet(sheet.rows, options, session, quiet, kOutput);
+                  });
 }
 
 int LoadProfile(const cli::CliOptions& options) {
@@ -144,12 +145,10 @@ int LoadProfile(const cli::CliOptions& options) {
                    .arg(read.error.message));
     return 2;
   }
-  TerminalOperator person;
-  fleet::CloneOperator quiet(person);
-  NeverToAll question;
-  cli::HeadlessSession session(quiet, question);
-  if (!Listening(session, options.discover)) return 1;
-  return cli::LoadProfile(*read.profile, options, session, quiet, kOutput);
+  return Listened(options.discover,
+                  [&](cli::HeadlessSession& session, fleet::CloneOperator& quiet) {
+                    return cli::LoadProfile(*read.profile, options, session, quiet, kOutput);
+                  });
 }
 
 int Run(const cli::CliOptions& options) {
@@ -159,7 +158,9 @@ int Run(const cli::CliOptions& options) {
     case cli::CliOptions::Action::ProfileCheck:
       return cli::CheckProfile(options.profile, kOutput);
     case cli::CliOptions::Action::ProfileSave:
-      return SaveProfile(options);
+      return Listened(options.discover, [&](cli::HeadlessSession& session, fleet::CloneOperator&) {
+        return cli::SaveProfile(options.profile, options.discover, session, kOutput);
+      });
     case cli::CliOptions::Action::ProfileLoad:
       return LoadProfile(options);
     case cli::CliOptions::Action::Apply:

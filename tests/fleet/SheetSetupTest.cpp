@@ -17,9 +17,9 @@
 #include "sim/Node.h"
 #include "support/FakeAdapters.h"
 #include "support/FakePort.h"
+#include "support/FakeWatchPorts.h"
 #include "support/FixedClock.h"
 #include "support/RecordingOperator.h"
-#include "watch/Question.h"
 #include "watch/SessionWatch.h"
 
 namespace {
@@ -29,18 +29,6 @@ using fleet::SheetSetup;
 using Result = fleet::SheetSetup::Result;
 
 const artnet::Ipv4 kPc{192, 168, 1, 88};
-
-class Monotonic : public watch::MonotonicClock {
- public:
-  watch::Instant time{};
-  watch::Instant now() override { return time; }
-};
-
-// Nothing the set-up sends may reach several boxes at once.
-class NeverToAll : public watch::Question {
- public:
-  bool sendToAll(const text::Phrase&) override { return false; }
-};
 
 sim::ControllerOptions Controller(const char* serial, artnet::Ipv4 ip) {
   sim::ControllerOptions options;
@@ -69,8 +57,9 @@ class SheetSetupTest : public testing::Test {
   testing_support::FakeAdapters adapters;
   testing_support::RecordingOperator person;
   testing_support::FixedClock clock;
-  Monotonic monotonic;
-  NeverToAll question;
+  testing_support::FakeMonotonic monotonic;
+  // Nothing the set-up sends may reach several boxes at once: asked, the answer is no.
+  testing_support::FakeQuestion question;
   session::MainSession session{port, adapters, person, clock, watch};
   watch::SessionWatch watch{session,   adapters, clock,
                             monotonic, question, [] { return std::string("eth"); }};
@@ -188,6 +177,7 @@ class SheetSetupTest : public testing::Test {
 
   // Every datagram but the polls that a box took in was sent to its own address.
   void ExpectEveryCommandUnicast() const {
+    EXPECT_TRUE(question.asked.empty()) << question.asked.front();
     for (const Received& datagram : received) {
       if (datagram.opCode != artnet::OpPoll) {
         EXPECT_EQ(datagram.destination, datagram.box) << std::hex << datagram.opCode;

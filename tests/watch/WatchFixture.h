@@ -11,29 +11,13 @@
 #include "support/ControllerReply.h"
 #include "support/FakeAdapters.h"
 #include "support/FakePort.h"
+#include "support/FakeWatchPorts.h"
 #include "support/FixedClock.h"
 #include "support/RecordingOperator.h"
 #include "watch/Question.h"
 #include "watch/SessionWatch.h"
 
 namespace testing_support {
-
-class FakeMonotonic : public watch::MonotonicClock {
- public:
-  watch::Instant time{};
-  watch::Instant now() override { return time; }
-};
-
-// Answers the question before a broadcast command as a test says, and keeps each question.
-class FakeQuestion : public watch::Question {
- public:
-  bool answer = false;
-  std::vector<std::string> asked;
-  bool sendToAll(const text::Phrase& text) override {
-    asked.push_back(text.chinese());
-    return answer;
-  }
-};
 
 // A session on the network lab's adapters whose endpoint is watched, as in the program:
 // fake endpoint, operator, wall clock and monotonic clock.
