@@ -18,6 +18,9 @@ jobs="$(nproc)"
 # One compile more than there are cores, so that a link or a wait for the disk leaves no
 # core idle.
 build_jobs=$((jobs + 1))
+# Most lab tests wait on the network and on controllers restarting, not on a core: two at
+# a time per core keep the cores busy.
+test_jobs=$((jobs * 2))
 for preset in default asan; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$build_jobs"
@@ -30,7 +33,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 for preset in default asan; do
   echo "== tests of the $preset build"
-  scripts/in-private-netns.sh ctest --preset "$preset" -j "$jobs"
+  scripts/in-private-netns.sh ctest --preset "$preset" -j "$test_jobs"
 done
 
 cmake --preset fuzz >/dev/null
