@@ -711,6 +711,146 @@
         <source>这台设备的端口%1没有%2方向，无法设置它的Universe</source>
         <translation>Port %1 of this box has no %2 direction: its universe cannot be set</translation>
     </message>
+    <message>
+        <source>有%1却缺少%2：控制器不报告SPI输出顺序、DMX时序和DHCP，这六项须一起给出，如设置文件中一样</source>
+        <translation>%1 is given without %2: controllers do not report the SPI output order, DMX timing and DHCP, so these six are given together, as in a settings file</translation>
+    </message>
+    <message>
+        <source>按表设置</source>
+        <translation>Sheet set-up</translation>
+    </message>
+    <message>
+        <source>按表设置开始：设置表指明 %1 台已找到的设备，逐台设置</source>
+        <translation>Sheet set-up begins: the sheet names %1 boxes that were found; one at a time</translation>
+    </message>
+    <message>
+        <source>按表设置继续</source>
+        <translation>Sheet set-up resumed</translation>
+    </message>
+    <message>
+        <source>第 %1/%2 台：%3（设置表第 %4 行），%5 项更改</source>
+        <translation>Box %1/%2: %3 (sheet row %4), changes %5</translation>
+    </message>
+    <message>
+        <source>%1 已发往 %2</source>
+        <translation>%1 sent to %2</translation>
+    </message>
+    <message>
+        <source>%1（设置表第 %2 行）：%3</source>
+        <translation>%1 (sheet row %2): %3</translation>
+    </message>
+    <message>
+        <source>按表设置已停止：%1/%2 台已结束，其余可以继续设置</source>
+        <translation>Sheet set-up stopped: %1/%2 boxes finished; the rest can be resumed</translation>
+    </message>
+    <message>
+        <source>按表设置结束：%1 台设备，%2 台全部生效，%3 台没有</source>
+        <translation>Sheet set-up finished: %1 boxes, %2 took effect in full, %3 did not</translation>
+    </message>
+    <message>
+        <source>等待设置</source>
+        <translation>waiting</translation>
+    </message>
+    <message>
+        <source>正在设置</source>
+        <translation>being set up</translation>
+    </message>
+    <message>
+        <source>全部生效</source>
+        <translation>all took effect</translation>
+    </message>
+    <message>
+        <source>有设置未生效</source>
+        <translation>some settings did not take effect</translation>
+    </message>
+    <message>
+        <source>没有应答，其余设置没有发送</source>
+        <translation>no answer; the remaining settings were not sent</translation>
+    </message>
+    <message>
+        <source>命令没有发出</source>
+        <translation>a command did not go</translation>
+    </message>
+    <message>
+        <source>无法设置</source>
+        <translation>cannot be set up</translation>
+    </message>
+    <message>
+        <source>已是设置表的设置，无需更改</source>
+        <translation>already as the sheet says; nothing to change</translation>
+    </message>
+    <message>
+        <source>按表设置…</source>
+        <translation>Set up from sheet…</translation>
+    </message>
+    <message>
+        <source>设置表 (*.csv *.json)</source>
+        <translation>Patch sheets (*.csv *.json)</translation>
+    </message>
+    <message>
+        <source>设置表 %1 有以下错误，没有发送任何命令：</source>
+        <translation>The sheet %1 has these faults; nothing was sent:</translation>
+    </message>
+    <message>
+        <source>按表设置：预览</source>
+        <translation>Set up from sheet: preview</translation>
+    </message>
+    <message>
+        <source>设置表找到 %1 台设备，其中 %2 台有更改；开始后逐台设置，每条命令都核对。</source>
+        <translation>The sheet found %1 boxes, %2 of them with changes. Once started, they are set up one at a time, each command checked.</translation>
+    </message>
+    <message>
+        <source>设备与更改</source>
+        <translation>Boxes and changes</translation>
+    </message>
+    <message>
+        <source>%1（设置表第 %2 行）</source>
+        <translation>%1 (sheet row %2)</translation>
+    </message>
+    <message>
+        <source>无法设置：%1</source>
+        <translation>Cannot be set up: %1</translation>
+    </message>
+    <message>
+        <source>设置表第 %1 行：没有找到这台设备</source>
+        <translation>Sheet row %1: no such box was found</translation>
+    </message>
+    <message>
+        <source>%1：不在设置表中</source>
+        <translation>%1: not in the sheet</translation>
+    </message>
+    <message>
+        <source>开始设置</source>
+        <translation>Start set-up</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>按表设置：%1/%2 台已结束，正在设置 %3</source>
+        <translation>Sheet set-up: %1/%2 boxes finished, setting up %3</translation>
+    </message>
+    <message>
+        <source>按表设置：%1/%2 台已结束，%3 的核对结束后停止</source>
+        <translation>Sheet set-up: %1/%2 boxes finished; stopping once the check of %3 has ended</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>正在按表设置，请等它结束或停止后再操作</source>
+        <translation>A sheet set-up is running: wait until it has finished or stop it first</translation>
+    </message>
+    <message>
+        <source>正在把设置载入控制器，请等它结束后再按表设置</source>
+        <translation>Settings are being loaded into a controller: set up from the sheet once that has ended</translation>
+    </message>
 </context>
 <context>
     <name>session</name>
