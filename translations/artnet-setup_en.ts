@@ -823,6 +823,78 @@
         <source>已是这些设置，无需更改</source>
         <translation>Already so; nothing to change</translation>
     </message>
+    <message>
+        <source>按表设置…</source>
+        <translation>Set up from sheet…</translation>
+    </message>
+    <message>
+        <source>设置表 (*.csv *.json)</source>
+        <translation>Patch sheets (*.csv *.json)</translation>
+    </message>
+    <message>
+        <source>设置表 %1 有以下错误，没有发送任何命令：</source>
+        <translation>The sheet %1 has these faults; nothing was sent:</translation>
+    </message>
+    <message>
+        <source>按表设置：预览</source>
+        <translation>Set up from sheet: preview</translation>
+    </message>
+    <message>
+        <source>设置表找到 %1 台设备，其中 %2 台有更改；开始后逐台设置，每条命令都核对。</source>
+        <translation>The sheet found %1 boxes, %2 of them with changes. Once started, they are set up one at a time, each command checked.</translation>
+    </message>
+    <message>
+        <source>设备与更改</source>
+        <translation>Boxes and changes</translation>
+    </message>
+    <message>
+        <source>%1（设置表第 %2 行）</source>
+        <translation>%1 (sheet row %2)</translation>
+    </message>
+    <message>
+        <source>无法设置：%1</source>
+        <translation>Cannot be set up: %1</translation>
+    </message>
+    <message>
+        <source>设置表第 %1 行：没有找到这台设备</source>
+        <translation>Sheet row %1: no such box was found</translation>
+    </message>
+    <message>
+        <source>%1：不在设置表中</source>
+        <translation>%1: not in the sheet</translation>
+    </message>
+    <message>
+        <source>开始设置</source>
+        <translation>Start set-up</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>按表设置：%1/%2 台已结束，正在设置 %3</source>
+        <translation>Sheet set-up: %1/%2 boxes finished, setting up %3</translation>
+    </message>
+    <message>
+        <source>按表设置：%1/%2 台已结束，%3 的核对结束后停止</source>
+        <translation>Sheet set-up: %1/%2 boxes finished; stopping once the check of %3 has ended</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>正在按表设置，请等它结束或停止后再操作</source>
+        <translation>A sheet set-up is running: wait until it has finished or stop it first</translation>
+    </message>
+    <message>
+        <source>正在把设置载入控制器，请等它结束后再按表设置</source>
+        <translation>Settings are being loaded into a controller: set up from the sheet once that has ended</translation>
+    </message>
 </context>
 <context>
     <name>session</name>

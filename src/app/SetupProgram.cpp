@@ -49,20 +49,31 @@ SetupProgram::SetupProgram(std::unique_ptr<ProgramNetwork> network)
             reactions_.run([this, chosen = row] { watch::TargetController(session_, chosen); });
           },
           [this](const fleet::Profile& profile, const watch::ControllerRow& row) {
-            clone(profile, row);
+            return clone(profile, row);
           },
           [this] { return fleet::UnreportedOf(session_.panel); },
           [this](const watch::ControllerRow& row, const watch::NodeSettings& wanted) {
             return setUpNode(row, wanted);
           },
-          [this] { showUniverses(); }});
+          [this] { showUniverses(); },
+          [this](fleet::SheetPlan plan) { return setUpFromSheet(std::move(plan)); },
+          [this] { return sheet_.get(); },
+          [this] {
+            reactions_.run([this] {
+              if (sheet_) sheet_->stop();
+            });
+          },
+          [this] { return resumeSheet(); }});
   cloneWindow_ = std::make_unique<ui::CloneWindow>(cloneProgress_);
   universeWindow_ = std::make_unique<ui::UniverseWindow>(watch_);
   watch_.onCheckEnded = [this](const watch::CheckEnded& ended) {
     // Not from inside the receive that ended the check: the next command runs as a
     // reaction of its own.
-    if (cloning_)
+    if (cloning_) {
       QTimer::singleShot(0, Form1_.get(), [this, answered = ended.answered] { cloneOn(answered); });
+    } else if (sheetRunning()) {
+      QTimer::singleShot(0, Form1_.get(), [this, run = sheet_, ended] { sheetOn(run, ended); });
+    }
   };
   recordStrip_ = std::make_unique<ui::RecordStrip>(
       watch_,
@@ -149,7 +160,10 @@ void SetupProgram::render() {
   if (cloneWindow_ && cloneWindow_->isVisible()) cloneWindow_->render();
 }
 
-void SetupProgram::clone(const fleet::Profile& profile, const watch::ControllerRow& row) {
+std::optional<text::Phrase> SetupProgram::clone(const fleet::Profile& profile,
+                                                const watch::ControllerRow& row) {
+  // The checks that end would be taken by both, each sending its next command.
+  if (sheetRunning()) return text::Phrase(fleet::texts::kSheetRunning);
   reactions_.run([&] {
     watch::TargetController(session_, row);
     const auto run = std::make_shared<fleet::Cloning>(profile, row.reply);
@@ -163,6 +177,7 @@ void SetupProgram::clone(const fleet::Profile& profile, const watch::ControllerR
     cloneWindow_->raise();
     sendNextOfClone(run);
   });
+  return std::nullopt;
 }
 
 void SetupProgram::recordCloneLine() {
@@ -221,14 +236,50 @@ void SetupProgram::showUniverses() {
 
 std::optional<text::Phrase> SetupProgram::setUpNode(const watch::ControllerRow& row,
                                                     const watch::NodeSettings& wanted) {
-  // A check that ends while a clone runs would send the clone's next command early.
+  // A check that ends while a clone or a sheet's set-up runs would send its next command early.
   if (cloning_) return text::Phrase(fleet::texts::kCloneRunning);
+  if (sheetRunning()) return text::Phrase(fleet::texts::kSheetRunning);
   auto commands = watch::NodeCommandsFor(row, wanted);
   if (auto* refused = std::get_if<text::Phrase>(&commands)) return *refused;
   reactions_.run([&] {
     watch::SendNodeCommands(session_, std::get<std::vector<session::Command>>(commands));
   });
   return std::nullopt;
+}
+
+bool SetupProgram::sheetRunning() const {
+  return sheet_ && (sheet_->state() == fleet::SheetSetup::State::Running ||
+                    sheet_->state() == fleet::SheetSetup::State::Stopping);
+}
+
+std::optional<text::Phrase> SetupProgram::setUpFromSheet(fleet::SheetPlan plan) {
+  if (cloning_) return text::Phrase(fleet::texts::kCloneRunningForSheet);
+  if (sheetRunning()) return text::Phrase(fleet::texts::kSheetRunning);
+  sheet_ = std::make_shared<fleet::SheetSetup>(std::move(plan), [this](const text::Phrase& line) {
+    watch_.note(fleet::texts::kKindSheet, line);
+  });
+  reactions_.run([this, run = sheet_] { sendNextOfSheet(run); });
+  return std::nullopt;
+}
+
+std::optional<text::Phrase> SetupProgram::resumeSheet() {
+  if (cloning_) return text::Phrase(fleet::texts::kCloneRunningForSheet);
+  reactions_.run([this, run = sheet_] {
+    if (run) sendNextOfSheet(run);
+  });
+  return std::nullopt;
+}
+
+void SetupProgram::sendNextOfSheet(const std::shared_ptr<fleet::SheetSetup>& run) {
+  cloneOperator_.keeping([&] { run->sendNext(session_, watch_); });
+}
+
+void SetupProgram::sheetOn(const std::shared_ptr<fleet::SheetSetup>& run,
+                           const watch::CheckEnded& ended) {
+  if (run != sheet_) return;
+  reactions_.run([&] {
+    if (run->afterCheck(ended)) sendNextOfSheet(run);
+  });
 }
 
 void SetupProgram::showControllers() {

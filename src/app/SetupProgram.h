@@ -12,6 +12,7 @@
 #include "fleet/CloneOperator.h"
 #include "fleet/CloneProgress.h"
 #include "fleet/Cloning.h"
+#include "fleet/SheetSetup.h"
 #include "session/Clock.h"
 #include "session/MainSession.h"
 #include "ui/CloneWindow.h"
@@ -53,6 +54,8 @@ class SetupProgram {
   const artnet::UniverseStore& universeStore() const { return session_.universeStore; }
   // What the watch beside the session has recorded and found.
   const watch::SessionWatch& watch() const { return watch_; }
+  // The sheet's set-up that runs or ran last, if any.
+  const fleet::SheetSetup* sheet() const { return sheet_.get(); }
 
   // Every window of the program, the main window first.
   std::vector<QWidget*> windows() const;
@@ -73,14 +76,25 @@ class SetupProgram {
   std::optional<text::Phrase> setUpNode(const watch::ControllerRow& row,
                                         const watch::NodeSettings& wanted);
   // Loads `profile` onto the controller of `row`: makes it the target and sends the first
-  // command; each later one goes when the check of the one before has ended.
-  void clone(const fleet::Profile& profile, const watch::ControllerRow& row);
+  // command; each later one goes when the check of the one before has ended. The text says
+  // why not, when not.
+  std::optional<text::Phrase> clone(const fleet::Profile& profile, const watch::ControllerRow& row);
   void cloneOn(bool answered);
   // Sends the clone's next command, its messages kept for the clone's window; a command that
   // did not go (declined, or refused by the endpoint) ends the clone, noted in the record.
   void sendNextOfClone(const std::shared_ptr<fleet::Cloning>& run);
   // The clone's latest progress line into the record as well.
   void recordCloneLine();
+  // Sets up the boxes of `plan` one at a time, as a clone does; the text says why not.
+  std::optional<text::Phrase> setUpFromSheet(fleet::SheetPlan plan);
+  // Goes on with a stopped set-up where it stopped; the text says why not.
+  std::optional<text::Phrase> resumeSheet();
+  // Sends the set-up's next command (or the first, or the one after a stop), the session's
+  // messages kept from the operator: the record tells each command.
+  void sendNextOfSheet(const std::shared_ptr<fleet::SheetSetup>& run);
+  void sheetOn(const std::shared_ptr<fleet::SheetSetup>& run, const watch::CheckEnded& ended);
+  // Whether a sheet's set-up sends commands now, or will once its check has ended.
+  bool sheetRunning() const;
   // Every second: the checks and the doctor, and the discovery's polls when they are due.
   void watchTick();
 
@@ -111,6 +125,8 @@ class SetupProgram {
   // Shared, so that a run ended while one of its commands still waits in a message box
   // lives until that command returns.
   std::shared_ptr<fleet::Cloning> cloning_;
+  // The same for a sheet's set-up; kept once it has ended or stopped, for the list to show.
+  std::shared_ptr<fleet::SheetSetup> sheet_;
 };
 
 }  // namespace app

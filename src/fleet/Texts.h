@@ -192,4 +192,33 @@ inline constexpr text::Source kResultNotSent = TRANSLATABLE("fleet", "命令没�
 inline constexpr text::Source kResultRefused = TRANSLATABLE("fleet", "无法设置");
 inline constexpr text::Source kResultUnchanged = TRANSLATABLE("fleet", "已是这些设置，无需更改");
 
+// Setting up from a sheet in the controller list: the button, the file dialog, the sheet's
+// faults, the preview of its plan, and the progress line under the list.
+inline constexpr text::Source kSetUpFromSheet = TRANSLATABLE("fleet", "按表设置…");
+inline constexpr text::Source kSheetFiles = TRANSLATABLE("fleet", "设置表 (*.csv *.json)");
+inline constexpr text::Source kSheetHasFaults =
+    TRANSLATABLE("fleet", "设置表 %1 有以下错误，没有发送任何命令：");
+inline constexpr text::Source kSheetPreviewTitle = TRANSLATABLE("fleet", "按表设置：预览");
+inline constexpr text::Source kSheetPreviewHeading = TRANSLATABLE(
+    "fleet", "设置表找到 %1 台设备，其中 %2 台有更改；开始后逐台设置，每条命令都核对。");
+inline constexpr text::Source kSheetPreviewColumn = TRANSLATABLE("fleet", "设备与更改");
+inline constexpr text::Source kSheetBoxOfRow = TRANSLATABLE("fleet", "%1（设置表第 %2 行）");
+inline constexpr text::Source kSheetCannot = TRANSLATABLE("fleet", "无法设置：%1");
+inline constexpr text::Source kSheetRowNotFound =
+    TRANSLATABLE("fleet", "设置表第 %1 行：没有找到这台设备");
+inline constexpr text::Source kSheetNotListed = TRANSLATABLE("fleet", "%1：不在设置表中");
+inline constexpr text::Source kSheetStart = TRANSLATABLE("fleet", "开始设置");
+inline constexpr text::Source kSheetCancel = TRANSLATABLE("fleet", "取消");
+inline constexpr text::Source kSheetProgress =
+    TRANSLATABLE("fleet", "按表设置：%1/%2 台已结束，正在设置 %3");
+inline constexpr text::Source kSheetStopping =
+    TRANSLATABLE("fleet", "按表设置：%1/%2 台已结束，%3 的核对结束后停止");
+inline constexpr text::Source kSheetStop = TRANSLATABLE("fleet", "停止");
+inline constexpr text::Source kSheetResume = TRANSLATABLE("fleet", "继续");
+// What waits while a sheet's set-up runs, and what a sheet waits for.
+inline constexpr text::Source kSheetRunning =
+    TRANSLATABLE("fleet", "正在按表设置，请等它结束或停止后再操作");
+inline constexpr text::Source kCloneRunningForSheet =
+    TRANSLATABLE("fleet", "正在把设置载入控制器，请等它结束后再按表设置");
+
 }  // namespace fleet::texts

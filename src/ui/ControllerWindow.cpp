@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -16,11 +17,14 @@
 #include "files/SmallFile.h"
 #include "files/WholeFile.h"
 #include "fleet/FileFailureText.h"
+#include "fleet/PatchSheet.h"
+#include "fleet/SheetSummary.h"
 #include "fleet/Texts.h"
 #include "ui/ControllerTableModel.h"
 #include "ui/ExceptionText.h"
 #include "ui/NodeSettingsDialog.h"
 #include "ui/ProgramSettings.h"
+#include "ui/SheetPreviewDialog.h"
 #include "ui/Translation.h"
 #include "ui/Utf8Text.h"
 #include "watch/ControllerColumns.h"
@@ -88,6 +92,17 @@ ControllerWindow::Dialogs StandardDialogs() {
           },
           [](QWidget& parent, const watch::ControllerRow& row) {
             return NodeSettingsDialog::Ask(parent, row);
+          },
+          [](QWidget& parent) {
+            const QString sheets = QStringLiteral("sheets");
+            const QString path = QFileDialog::getOpenFileName(
+                &parent, Shown(fleet::texts::kSetUpFromSheet), StartingPath(sheets),
+                Shown(fleet::texts::kSheetFiles));
+            RememberFolderOf(sheets, path);
+            return path;
+          },
+          [](QWidget& parent, const fleet::SheetPlan& plan) {
+            return SheetPreviewDialog::Ask(parent, plan);
           }};
 }
 
@@ -106,7 +121,10 @@ ControllerWindow::ControllerWindow(watch::SessionWatch& watch, Actions actions)
       load_(new QPushButton(Shown(fleet::texts::kLoadProfile), this)),
       export_(new QPushButton(Shown(watch::texts::kExportList), this)),
       setUpNode_(new QPushButton(Shown(watch::texts::kSetUpNode), this)),
-      universes_(new QPushButton(Shown(watch::texts::kUniverseButton), this)) {
+      universes_(new QPushButton(Shown(watch::texts::kUniverseButton), this)),
+      fromSheet_(new QPushButton(Shown(fleet::texts::kSetUpFromSheet), this)),
+      sheetProgress_(new QLabel(this)),
+      stopSheet_(new QPushButton(Shown(fleet::texts::kSheetStop), this)) {
   dialogs_ = StandardDialogs();
   setObjectName(QStringLiteral("ControllerWindow"));
   setWindowTitle(Shown(watch::texts::kListTitle));
@@ -134,6 +152,10 @@ ControllerWindow::ControllerWindow(watch::SessionWatch& watch, Actions actions)
   export_->setObjectName(QStringLiteral("ExportList"));
   setUpNode_->setObjectName(QStringLiteral("SetUpNode"));
   universes_->setObjectName(QStringLiteral("ListOpenUniverses"));
+  fromSheet_->setObjectName(QStringLiteral("SetUpFromSheet"));
+  sheetProgress_->setObjectName(QStringLiteral("SheetProgress"));
+  sheetProgress_->setTextFormat(Qt::PlainText);
+  stopSheet_->setObjectName(QStringLiteral("StopSheet"));
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(refresh_);
@@ -145,9 +167,17 @@ ControllerWindow::ControllerWindow(watch::SessionWatch& watch, Actions actions)
   buttons->addWidget(save_);
   buttons->addWidget(withAddress_);
   buttons->addWidget(load_);
+  buttons->addWidget(fromSheet_);
+  auto* sheet = new QHBoxLayout;
+  sheet->addWidget(sheetProgress_, 1);
+  sheet->addWidget(stopSheet_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_, 1);
+  layout->addLayout(sheet);
   layout->addLayout(buttons);
+  // Until a sheet's set-up begins.
+  sheetProgress_->hide();
+  stopSheet_->hide();
 
   QObject::connect(refresh_, &QPushButton::clicked, this, [this] { actions_.refresh(); });
   QObject::connect(target_, &QPushButton::clicked, this, [this] { targetChosen(); });
@@ -159,6 +189,8 @@ ControllerWindow::ControllerWindow(watch::SessionWatch& watch, Actions actions)
   QObject::connect(universes_, &QPushButton::clicked, this, [this] {
     if (actions_.openUniverses) actions_.openUniverses();
   });
+  QObject::connect(fromSheet_, &QPushButton::clicked, this, [this] { setUpFromSheet(); });
+  QObject::connect(stopSheet_, &QPushButton::clicked, this, [this] { stopOrResumeSheet(); });
 }
 
 ControllerWindow::~ControllerWindow() = default;
@@ -168,6 +200,24 @@ void ControllerWindow::render() {
   table_->resizeColumnsToContents();
   const int longName = static_cast<int>(watch::Column::LongName);
   table_->setColumnWidth(longName, std::min(table_->columnWidth(longName), kLongNameWidth));
+  renderSheet();
+}
+
+void ControllerWindow::renderSheet() {
+  const fleet::SheetSetup* setup = actions_.sheet ? actions_.sheet() : nullptr;
+  sheetProgress_->setVisible(setup != nullptr);
+  stopSheet_->setVisible(setup != nullptr && setup->state() != fleet::SheetSetup::State::Done);
+  if (setup == nullptr) return;
+  sheetProgress_->setText(Shown(fleet::SheetProgressLine(*setup)));
+  QString results;
+  for (const text::Phrase& line : fleet::SheetBoxResults(*setup)) {
+    if (!results.isEmpty()) results += QLatin1Char('\n');
+    results += Shown(line);
+  }
+  sheetProgress_->setToolTip(results);
+  const bool stopped = setup->state() == fleet::SheetSetup::State::Stopped;
+  stopSheet_->setText(Shown(stopped ? fleet::texts::kSheetResume : fleet::texts::kSheetStop));
+  stopSheet_->setEnabled(setup->state() != fleet::SheetSetup::State::Stopping);
 }
 
 const watch::ControllerRow* ControllerWindow::chosen() const {
@@ -276,6 +326,51 @@ void ControllerWindow::setUpNode() {
     dialogs_.tell(*this, Shown(*refused));
 }
 
+void ControllerWindow::setUpFromSheet() {
+  QString path;
+  // Nothing that fails here may reach the event loop: the operator is told instead.
+  try {
+    path = dialogs_.askSheetPath(*this);
+    if (path.isEmpty()) return;
+    const files::SmallFile file = files::ReadSmallFile(QFile::encodeName(path).toStdString());
+    if (!file.contents) {
+      dialogs_.tell(*this, Shown(text::Phrase(fleet::texts::kProfileNotRead)
+                                     .arg(path.toStdString())
+                                     .arg(fleet::FailureReason(file.failure))));
+      return;
+    }
+    const fleet::ReadSheetResult read = fleet::ReadPatchSheet(*file.contents);
+    if (!read.errors.empty()) {
+      text::Phrase faults = text::Phrase(fleet::texts::kSheetHasFaults).arg(path.toStdString());
+      for (const fleet::SheetError& error : read.errors) {
+        faults += "\n";
+        faults += fleet::SheetErrorText(error);
+      }
+      dialogs_.tell(*this, Shown(faults));
+      return;
+    }
+    fleet::SheetPlan plan = fleet::PlanSheet(read.rows, watch_.controllers().rows());
+    if (!dialogs_.previewSheet(*this, plan) || !actions_.setUpFromSheet) return;
+    if (const std::optional<text::Phrase> refused = actions_.setUpFromSheet(std::move(plan)))
+      dialogs_.tell(*this, Shown(*refused));
+    renderSheet();
+  } catch (...) {
+    dialogs_.tell(*this, NotLoaded(path, ExceptionText(std::current_exception())));
+  }
+}
+
+void ControllerWindow::stopOrResumeSheet() {
+  const fleet::SheetSetup* setup = actions_.sheet ? actions_.sheet() : nullptr;
+  if (setup == nullptr) return;
+  if (setup->state() != fleet::SheetSetup::State::Stopped) {
+    if (actions_.stopSheet) actions_.stopSheet();
+  } else if (actions_.resumeSheet) {
+    if (const std::optional<text::Phrase> refused = actions_.resumeSheet())
+      dialogs_.tell(*this, Shown(*refused));
+  }
+  renderSheet();
+}
+
 void ControllerWindow::offerClone(const fleet::Profile& profile, const watch::ControllerRow& row) {
   const std::vector<fleet::Change> changes = fleet::ChangesFor(profile, row.reply);
   const std::string controller = row.identity.shown();
@@ -295,7 +390,8 @@ void ControllerWindow::offerClone(const fleet::Profile& profile, const watch::Co
   question += text::Phrase(fleet::texts::kWillBeTarget).arg(controller) + "\n" +
               text::Phrase(fleet::texts::kSendThem);
   if (!dialogs_.confirm(*this, Shown(question))) return;
-  actions_.clone(profile, row);
+  if (const std::optional<text::Phrase> refused = actions_.clone(profile, row))
+    dialogs_.tell(*this, Shown(*refused));
 }
 
 }  // namespace ui

@@ -5,10 +5,13 @@
 #include <optional>
 
 #include "fleet/Profile.h"
+#include "fleet/SheetPlan.h"
+#include "fleet/SheetSetup.h"
 #include "watch/NodeSettings.h"
 #include "watch/SessionWatch.h"
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
@@ -26,13 +29,17 @@ class ControllerTableModel;
 // there. Every Art-Net node that answers has its row, the maker's controllers and other
 // makers' nodes alike; "导出CSV" writes the list as it shows it. "设置节点…" names and
 // addresses the chosen row's node when it is another maker's; "全部DMX域" opens the view of
-// every universe on the wire. Closing only hides it.
+// every universe on the wire. "按表设置…" reads a patch sheet, shows what it would do on the
+// boxes listed and, once the operator agrees, has them set up one at a time; a line under the
+// list follows the set-up, with "停止" and "继续". Closing only hides it.
 class ControllerWindow final : public QWidget {
  public:
   struct Actions {
     std::function<void()> refresh;
     std::function<void(const watch::ControllerRow&)> target;
-    std::function<void(const fleet::Profile&, const watch::ControllerRow&)> clone;
+    // Clones `profile` onto the controller of `row`; the text says why not, when not.
+    std::function<std::optional<text::Phrase>(const fleet::Profile&, const watch::ControllerRow&)>
+        clone;
     // The settings no reply shows, as the main window holds them, saved with the rest.
     std::function<fleet::UnreportedSettings()> unreported;
     // Sends another maker's node what `wanted` changes; the text says why not, when not.
@@ -40,6 +47,13 @@ class ControllerWindow final : public QWidget {
                                               const watch::NodeSettings& wanted)>
         setUpNode{};
     std::function<void()> openUniverses{};
+    // Sets up the boxes of a sheet's plan; the text says why not, when not.
+    std::function<std::optional<text::Phrase>(fleet::SheetPlan)> setUpFromSheet{};
+    // The sheet's set-up that runs or ran last, if any, and its "停止" and "继续" (the text
+    // says why it does not go on, when it does not).
+    std::function<const fleet::SheetSetup*()> sheet{};
+    std::function<void()> stopSheet{};
+    std::function<std::optional<text::Phrase>()> resumeSheet{};
   };
   // The dialogs the profile buttons open; tests put their own answers in.
   struct Dialogs {
@@ -53,6 +67,10 @@ class ControllerWindow final : public QWidget {
     std::function<std::optional<watch::NodeSettings>(QWidget& parent,
                                                      const watch::ControllerRow& row)>
         askNodeSettings{};
+    // The patch sheet "按表设置…" reads; an empty answer reads none.
+    std::function<QString(QWidget& parent)> askSheetPath{};
+    // Shows what `plan` would do; true when the operator agrees to it.
+    std::function<bool(QWidget& parent, const fleet::SheetPlan& plan)> previewSheet{};
   };
 
   ControllerWindow(watch::SessionWatch& watch, Actions actions);
@@ -74,6 +92,10 @@ class ControllerWindow final : public QWidget {
   void loadProfile();
   void exportList();
   void setUpNode();
+  void setUpFromSheet();
+  void stopOrResumeSheet();
+  // The set-up's progress line and its button, shown while there is a set-up.
+  void renderSheet();
   // Shows what loading `profile` would change on `row`'s controller and, once the
   // operator agrees, clones it there.
   void offerClone(const fleet::Profile& profile, const watch::ControllerRow& row);
@@ -92,6 +114,9 @@ class ControllerWindow final : public QWidget {
   QPushButton* export_;
   QPushButton* setUpNode_;
   QPushButton* universes_;
+  QPushButton* fromSheet_;
+  QLabel* sheetProgress_;
+  QPushButton* stopSheet_;
 };
 
 }  // namespace ui

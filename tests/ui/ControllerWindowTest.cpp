@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -12,6 +13,8 @@
 #include <stdexcept>
 
 #include "files/Failure.h"
+#include "fleet/PatchSheet.h"
+#include "fleet/SheetSetup.h"
 #include "support/FifoRelease.h"
 #include "support/NodeReply.h"
 #include "ui/ControllerTableModel.h"
@@ -52,6 +55,11 @@ class ControllerWindowTest : public WatchTest {
                        [this](QWidget&, const watch::ControllerRow& row) {
                          asked.push_back(row.identity.shown());
                          return nodeAnswer;
+                       },
+                       [this](QWidget&) { return path; },
+                       [this](QWidget&, const fleet::SheetPlan& plan) {
+                         previewed.push_back(plan);
+                         return previewAnswer;
                        }});
     window.render();
   }
@@ -82,13 +90,23 @@ class ControllerWindowTest : public WatchTest {
        [this](const watch::ControllerRow& row) { targeted.push_back(row.identity.serial); },
        [this](const fleet::Profile& profile, const watch::ControllerRow& row) {
          cloned.push_back(profile.shortName + " > " + row.identity.serial);
+         return std::optional<text::Phrase>();
        },
        [] { return kWindowsUnreported; },
        [this](const watch::ControllerRow& row, const watch::NodeSettings& wanted) {
          setUp.push_back(row.identity.shown() + " > " + wanted.shortName);
          return refusal;
        },
-       [this] { ++universeViews; }}};
+       [this] { ++universeViews; },
+       [this](fleet::SheetPlan plan) {
+         started.push_back(std::move(plan));
+         return sheetRefusal;
+       },
+       [this] { return sheet.get(); }, [this] { sheet->stop(); },
+       [this] {
+         if (!resumeRefusal) sheet->sendNext(session, watch);
+         return resumeRefusal;
+       }}};
   QTemporaryDir folder;
   QString path = folder.filePath(QStringLiteral("profile.json"));
   QString exportPath = folder.filePath(QStringLiteral("list.csv"));
@@ -99,6 +117,12 @@ class ControllerWindowTest : public WatchTest {
   std::vector<std::string> setUp;
   std::optional<text::Phrase> refusal;
   int universeViews = 0;
+  std::vector<fleet::SheetPlan> previewed;
+  bool previewAnswer = true;
+  std::vector<fleet::SheetPlan> started;
+  std::optional<text::Phrase> sheetRefusal;
+  std::unique_ptr<fleet::SheetSetup> sheet;
+  std::optional<text::Phrase> resumeRefusal;
 };
 
 TEST_F(ControllerWindowTest, SortedByAddressQuietRowsGreyConflictsMarked) {
@@ -339,6 +363,97 @@ TEST_F(ControllerWindowTest, AnErrorWhileLoadingIsToldWithTheFile) {
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0].toStdString(), "无法载入 " + path.toStdString() + "：no memory left");
   EXPECT_TRUE(cloned.empty());
+}
+
+// "按表设置…": a sheet with faults is refused whole, every fault a line of one message; a
+// sheet that reads is planned against the list and previewed, and started only once the
+// operator agrees; what the program says against it is told.
+TEST_F(ControllerWindowTest, ASheetIsReadPreviewedAndStartedOnlyWhenAgreed) {
+  WriteFile("serial,short_name,net\nabc,Left,\n1,Left,200\n");
+  Click("SetUpFromSheet");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].toStdString(),
+            (QStringList{QStringLiteral("设置表 ") + path +
+                             QStringLiteral(" 有以下错误，没有发送任何命令："),
+                         QStringLiteral("第 2 行“serial”列：“abc”不是序列号：应为最多8位数字，如 "
+                                        "12345 或 SN:12345"),
+                         QStringLiteral("第 3 行“net”列：“net”（Net）为 200，超出范围 0--127")}
+                 .join('\n')
+                 .toStdString()));
+  EXPECT_TRUE(previewed.empty());
+  EXPECT_TRUE(started.empty());
+
+  told.clear();
+  WriteFile("serial,short_name\n1,Stage\n777,Spare\n");
+  previewAnswer = false;
+  Click("SetUpFromSheet");
+  ASSERT_EQ(previewed.size(), 1u);
+  ASSERT_EQ(previewed[0].boxes.size(), 1u);
+  EXPECT_EQ(previewed[0].boxes[0].box.identity.serial, "00000001");
+  EXPECT_EQ(previewed[0].unmatchedRows, std::vector<int>{3});
+  ASSERT_EQ(previewed[0].unlisted.size(), 1u);
+  EXPECT_EQ(previewed[0].unlisted[0].serial, "00000002");
+  EXPECT_TRUE(started.empty());
+
+  previewAnswer = true;
+  Click("SetUpFromSheet");
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].boxes[0].changes, previewed[1].boxes[0].changes);
+  EXPECT_TRUE(told.empty());
+
+  sheetRefusal = text::Phrase::Verbatim("busy");
+  Click("SetUpFromSheet");
+  EXPECT_EQ(told, std::vector<QString>{QStringLiteral("busy")});
+
+  told.clear();
+  path = folder.path();
+  Click("SetUpFromSheet");
+  EXPECT_EQ(told, std::vector<QString>{QStringLiteral("无法读取 ") + path +
+                                       QStringLiteral("：这是文件夹，不是文件")});
+  EXPECT_EQ(previewed.size(), 3u);
+}
+
+// The line under the list follows the set-up: the box being set up, the stop once asked and
+// once done, and the summary; "停止" becomes "继续" while it is stopped (why it cannot go on
+// is told), and goes once it is done. Each box's result is in the line's tool tip.
+TEST_F(ControllerWindowTest, TheSetUpsProgressIsShownWithItsStopAndResume) {
+  auto* progress = Find<QLabel>("SheetProgress");
+  auto* button = Find<QPushButton>("StopSheet");
+  EXPECT_TRUE(progress->isHidden());
+  EXPECT_TRUE(button->isHidden());
+
+  const fleet::ReadSheetResult read = fleet::ReadPatchSheet("serial,short_name\n1,Stage\n");
+  sheet = std::make_unique<fleet::SheetSetup>(
+      fleet::PlanSheet(read.rows, watch.controllers().rows()), [](const text::Phrase&) {});
+  sheet->sendNext(session, watch);
+  window.render();
+  EXPECT_FALSE(progress->isHidden());
+  EXPECT_EQ(progress->text(), QStringLiteral("按表设置：0/1 台已结束，正在设置 SN:1 “Left”"));
+  EXPECT_EQ(progress->toolTip(), QStringLiteral("SN:1 “Left”（设置表第 2 行）：正在设置"));
+  EXPECT_EQ(button->text(), QStringLiteral("停止"));
+
+  Click("StopSheet");
+  EXPECT_EQ(sheet->state(), fleet::SheetSetup::State::Stopping);
+  EXPECT_EQ(progress->text(),
+            QStringLiteral("按表设置：0/1 台已结束，SN:1 “Left” 的核对结束后停止"));
+  EXPECT_FALSE(button->isEnabled());
+
+  EXPECT_FALSE(sheet->afterCheck({text::Phrase::Verbatim("checked"), true, true}));
+  window.render();
+  EXPECT_EQ(progress->text(), QStringLiteral("按表设置已停止：1/1 台已结束，其余可以继续设置"));
+  EXPECT_EQ(button->text(), QStringLiteral("继续"));
+  EXPECT_TRUE(button->isEnabled());
+
+  resumeRefusal = text::Phrase::Verbatim("a clone runs");
+  Click("StopSheet");
+  EXPECT_EQ(told, std::vector<QString>{QStringLiteral("a clone runs")});
+  EXPECT_EQ(sheet->state(), fleet::SheetSetup::State::Stopped);
+  resumeRefusal.reset();
+  Click("StopSheet");
+  EXPECT_EQ(sheet->state(), fleet::SheetSetup::State::Done);
+  EXPECT_EQ(progress->text(), QStringLiteral("按表设置结束：1 台设备，1 台全部生效，0 台没有"));
+  EXPECT_EQ(progress->toolTip(), QStringLiteral("SN:1 “Left”（设置表第 2 行）：全部生效"));
+  EXPECT_TRUE(button->isHidden());
 }
 
 // A name chosen in the open dialog that is not a settings file: refused at once (a
