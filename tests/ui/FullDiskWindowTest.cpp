@@ -64,7 +64,9 @@ TEST_F(FullDiskWindows, NothingIsSavedAndTheOperatorIsToldWhy) {
 
   std::vector<std::string> told;
   ui::ControllerWindow list(watch, {[] {}, [](const watch::ControllerRow&) {},
-                                    [](const fleet::Profile&, const watch::ControllerRow&) {},
+                                    [](const fleet::Profile&, const watch::ControllerRow&) {
+                                      return std::optional<text::Phrase>();
+                                    },
                                     [] { return fleet::UnreportedSettings{}; }});
   list.setDialogs(
       {[&](QWidget&) { return Named(profile); }, [](QWidget&) { return QString(); },
