@@ -568,14 +568,6 @@
         <translation>Cannot load %1: %2</translation>
     </message>
     <message>
-        <source>文件有 %1 字节，配置文件最多 %2 字节</source>
-        <translation>The file has %1 bytes; a settings file has at most %2</translation>
-    </message>
-    <message>
-        <source>读出的内容超过 %1 字节，不会是配置文件</source>
-        <translation>More than %1 bytes were read from it; no settings file is that large</translation>
-    </message>
-    <message>
         <source>克隆</source>
         <translation>Clone</translation>
     </message>
@@ -894,6 +886,14 @@
     <message>
         <source>正在把设置载入控制器，请等它结束后再按表设置</source>
         <translation>Settings are being loaded into a controller: set up from the sheet once that has ended</translation>
+    </message>
+    <message>
+        <source>文件有 %1 字节，设置文件和设置表最多 %2 字节</source>
+        <translation>The file has %1 bytes; settings files and sheets have at most %2</translation>
+    </message>
+    <message>
+        <source>读出的内容超过 %1 字节，不会是设置文件或设置表</source>
+        <translation>More than %1 bytes were read from it; no settings file or sheet is that large</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,7 @@ text::Phrase FailureReason(const files::Failure& failure) {
       return text::Phrase(watch::texts::kIsDevice);
     case files::Problem::Socket:
       return text::Phrase(watch::texts::kIsSocket);
-    // Only settings profiles are read whole, so a file too large is one for a profile.
+    // Only settings profiles and patch sheets are read whole.
     case files::Problem::TooLarge:
       return text::Phrase(fleet::texts::kFileTooLarge)
           .arg(std::to_string(failure.size))

@@ -144,7 +144,11 @@ class RowReader {
                          [&](const ColumnName& named) { return named.column == column; });
   }
 
-  static text::Phrase Label(const ColumnName& named) {
+  // The setting a column holds, for a message about that column: the message's place names
+  // the column already.
+  static text::Phrase Label(const ColumnName& named) { return named.label; }
+  // Another column, named with its setting.
+  static text::Phrase OtherColumn(const ColumnName& named) {
     return text::Phrase(texts::kFieldNamed).arg(std::string(named.name)).arg(named.label);
   }
 
@@ -299,8 +303,8 @@ class RowReader {
     if (!ip || !mask) {
       const Column missing = ip ? Column::Mask : Column::Ip;
       fault(missing, text::Phrase(texts::kWithoutOther)
-                         .arg(Label(NameOf(ip ? Column::Ip : Column::Mask)))
-                         .arg(Label(NameOf(missing))));
+                         .arg(OtherColumn(NameOf(ip ? Column::Ip : Column::Mask)))
+                         .arg(OtherColumn(NameOf(missing))));
       return;
     }
     const auto address = artnet::Ipv4::Parse(*ip);
@@ -368,7 +372,7 @@ class RowReader {
     for (const Column column : missing)
       labels.push_back(text::Phrase::Verbatim(std::string(NameOf(column).name)));
     fault(missing.front(), text::Phrase(texts::kSheetUnreportedTogether)
-                               .arg(Label(NameOf(*given)))
+                               .arg(OtherColumn(NameOf(*given)))
                                .arg(text::Joined(labels, texts::kListSeparator)));
   }
 

@@ -100,8 +100,11 @@ void PlanNode(const SheetSettings& wanted, BoxPlan& plan) {
     next.programIp = true;
     next.ip = wanted.ip->text();
     next.mask = wanted.mask->text();
-    change(watch::texts::kIpAddress, Shown(now.ip), Shown(next.ip));
-    change(watch::texts::kMask, Shown(now.mask) + texts::kGuessedMask, Shown(next.mask));
+    if (next.ip != now.ip) change(watch::texts::kIpAddress, Shown(now.ip), Shown(next.ip));
+    // No reply carries the mask: the one shown is a guess, worth a line only when the sheet
+    // asks for another.
+    if (next.mask != now.mask)
+      change(watch::texts::kMask, Shown(now.mask) + texts::kGuessedMask, Shown(next.mask));
   }
   if (plan.refusal || plan.changes.empty()) return;
   const auto commands = watch::NodeCommandsFor(plan.box, next);

@@ -137,13 +137,15 @@ bool SheetSetup::begin(Box& box, session::MainSession& session, const watch::Ses
     return watch.commandsSent() > before;
   }
   if (!box.plan->profile) return false;
-  watch::TargetController(session, box.plan->box);
   cloning_ = std::make_unique<Cloning>(*box.plan->profile, box.plan->box.reply);
   return continueBox(session, watch);
 }
 
 bool SheetSetup::continueBox(session::MainSession& session, const watch::SessionWatch& watch) {
   if (!cloning_ || cloning_->finished()) return false;
+  // Made the target before each command: the operator may have chosen another controller
+  // while the last one was checked, or while the set-up was stopped.
+  watch::TargetController(session, boxes_[next_].plan->box);
   const std::uint64_t before = watch.commandsSent();
   const std::size_t index = cloning_->sent();
   cloning_->sendNext(session);
@@ -158,6 +160,8 @@ bool SheetSetup::afterCheck(const watch::CheckEnded& ended) {
   if (state_ != State::Running && state_ != State::Stopping) return false;
   Box* box = current();
   if (!awaitingCheck_ || !box || box->result != Result::Running) return false;
+  // A check of a command the operator sent meanwhile to another controller is not this box's.
+  if (ended.target && !ended.target->sameController(box->plan->box.identity)) return false;
   awaitingCheck_ = false;
   if (!ended.answered || !ended.tookEffect) box->faults.push_back(ended.line);
   if (!ended.answered) {

@@ -62,10 +62,8 @@ text::Phrase SheetProgressLine(const SheetSetup& setup) {
 std::vector<text::Phrase> SheetBoxResults(const SheetSetup& setup) {
   std::vector<text::Phrase> lines;
   for (const SheetSetup::Box& box : setup.boxes())
-    lines.push_back(text::Phrase(texts::kSheetBoxEnded)
-                        .arg(box.plan->box.identity.shown())
-                        .arg(Number(box.plan->sheetRow))
-                        .arg(ResultText(box.result)));
+    lines.push_back(
+        text::Phrase(texts::kSheetBoxEnded).arg(BoxShown(*box.plan)).arg(ResultText(box.result)));
   return lines;
 }
 

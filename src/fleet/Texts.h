@@ -139,11 +139,12 @@ inline constexpr text::Source kProfileSaved = TRANSLATABLE("fleet", "已保存�
 inline constexpr text::Source kProfileNotSaved = TRANSLATABLE("fleet", "无法保存 %1：%2");
 inline constexpr text::Source kProfileNotRead = TRANSLATABLE("fleet", "无法读取 %1：%2");
 inline constexpr text::Source kProfileNotLoaded = TRANSLATABLE("fleet", "无法载入 %1：%2");
-// A file far larger than any profile, and one that gives more than that when read.
+// A file far larger than any profile or patch sheet, and one that gives more than that when
+// read.
 inline constexpr text::Source kFileTooLarge =
-    TRANSLATABLE("fleet", "文件有 %1 字节，配置文件最多 %2 字节");
+    TRANSLATABLE("fleet", "文件有 %1 字节，设置文件和设置表最多 %2 字节");
 inline constexpr text::Source kFileGrew =
-    TRANSLATABLE("fleet", "读出的内容超过 %1 字节，不会是配置文件");
+    TRANSLATABLE("fleet", "读出的内容超过 %1 字节，不会是设置文件或设置表");
 // Before a clone, and once it has begun: the controller becomes the manual target.
 inline constexpr text::Source kWillBeTarget = TRANSLATABLE(
     "fleet", "载入时控制器 %1 将设为手动目标（勾选“手动指定IP操作”），此后主窗口的命令只发往它。");
@@ -186,8 +187,7 @@ inline constexpr text::Source kResultWaiting = TRANSLATABLE("fleet", "等待设�
 inline constexpr text::Source kResultRunning = TRANSLATABLE("fleet", "正在设置");
 inline constexpr text::Source kResultTookEffect = TRANSLATABLE("fleet", "全部生效");
 inline constexpr text::Source kResultDidNotTake = TRANSLATABLE("fleet", "有设置未生效");
-inline constexpr text::Source kResultSilent =
-    TRANSLATABLE("fleet", "没有应答，其余设置没有发送");
+inline constexpr text::Source kResultSilent = TRANSLATABLE("fleet", "没有应答，其余设置没有发送");
 inline constexpr text::Source kResultNotSent = TRANSLATABLE("fleet", "命令没有发出");
 inline constexpr text::Source kResultRefused = TRANSLATABLE("fleet", "无法设置");
 inline constexpr text::Source kResultUnchanged = TRANSLATABLE("fleet", "已是这些设置，无需更改");

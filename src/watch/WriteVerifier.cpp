@@ -85,7 +85,7 @@ std::vector<CheckEnded> WriteVerifier::expire(Instant now) {
         {heading(pending) +
              (pending.polled ? texts::kNoReply + text::Phrase(texts::kWithinSeconds).arg(seconds)
                              : text::Phrase(texts::kNotPolled)),
-         false, false});
+         false, false, pending.target});
     return true;
   });
   return lines;
@@ -128,7 +128,7 @@ CheckEnded WriteVerifier::verdict(const Pending& pending, const ControllerIdenti
   }
   if (!notVerifiable.empty())
     text += texts::kSeparator + texts::kNotVerifiable + Listed(notVerifiable);
-  return {text, true, differences.empty()};
+  return {text, true, differences.empty(), pending.target};
 }
 
 }  // namespace watch

@@ -12,12 +12,14 @@
 
 namespace watch {
 
-// How a check of a write ended: its record line, whether the controller answered, and
-// whether every setting its reply shows is the one sent.
+// How a check of a write ended: its record line, whether the controller answered, whether
+// every setting its reply shows is the one sent, and whose it was (nothing: the commands went
+// to whichever controller would answer).
 struct CheckEnded {
   text::Phrase line;
   bool answered = false;
   bool tookEffect = false;
+  std::optional<ControllerIdentity> target;
 };
 
 // Checks that the commands which make a controller restart took effect: once the

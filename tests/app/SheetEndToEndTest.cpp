@@ -171,13 +171,13 @@ TEST_F(SheetEndToEnd, FiveBoxesAreRenamedAndReaddressedFromASheet) {
         },
         4000));
   }
-  EXPECT_TRUE(Recorded("按表设置", "按表设置结束：5 台设备，4 台全部生效，1 台没有", 1, 0))
+  EXPECT_TRUE(Recorded("按表设置", "设置结束：5 台设备，4 台全部生效，1 台没有", 1, 0))
       << Record();
   EXPECT_TRUE(
       Recorded("按表设置", "SN:20000 “ArtNet Node 4P”（设置表第 6 行）：有设置未生效", 1, 0))
       << Record();
   EXPECT_EQ(list->findChild<QLabel*>(QStringLiteral("SheetProgress"))->text(),
-            QStringLiteral("按表设置结束：5 台设备，4 台全部生效，1 台没有"));
+            QStringLiteral("设置结束：5 台设备，4 台全部生效，1 台没有"));
   table->clearSelection();
   list->render();
   SaveScreenshot(*list, "controller-list-sheet-done.png");

@@ -58,11 +58,11 @@ TEST_F(SheetPlanTest, EachRowFindsItsBoxAndListsWhatWouldChange) {
   EXPECT_EQ(plan.boxes[0].sheetRow, 2);
   EXPECT_EQ(plan.boxes[0].box.identity.serial, "00012345");
   EXPECT_EQ(Changes(plan.boxes[0]),
-            (std::vector<std::string>{"短名称：“Q-340 Stage Left” → “Left”", "Net：0 → 2",
-                                      "输出端口2：1 → 9", "DAT1/CLK1排序：未知（控制器不报告） → 3 / 4",
-                                      "Break/MAB时间与DMX刷新率：未知（控制器不报告） → 40 / 5 / 44Hz",
-                                      "DHCP开关：未知（控制器不报告） → 关",
-                                      "IP地址：192.168.1.100 → 192.168.1.120"}));
+            (std::vector<std::string>{
+                "短名称：“Q-340 Stage Left” → “Left”", "Net：0 → 2", "输出端口2：1 → 9",
+                "DAT1/CLK1排序：未知（控制器不报告） → 3 / 4",
+                "Break/MAB时间与DMX刷新率：未知（控制器不报告） → 40 / 5 / 44Hz",
+                "DHCP开关：未知（控制器不报告） → 关", "IP地址：192.168.1.100 → 192.168.1.120"}));
   EXPECT_FALSE(plan.boxes[0].refusal);
 
   EXPECT_EQ(plan.boxes[1].box.identity.bindIndex, 1);

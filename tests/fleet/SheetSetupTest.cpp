@@ -20,6 +20,7 @@
 #include "support/FakeWatchPorts.h"
 #include "support/FixedClock.h"
 #include "support/RecordingOperator.h"
+#include "watch/ControllerTargeting.h"
 #include "watch/SessionWatch.h"
 
 namespace {
@@ -266,6 +267,32 @@ TEST_F(SheetSetupTest, StoppedItSendsNothingMoreUntilResumed) {
   Run(*setup);
   EXPECT_EQ(setup->state(), SheetSetup::State::Done);
   EXPECT_EQ(Results(*setup), (std::vector<Result>{Result::TookEffect, Result::TookEffect}));
+}
+
+// The operator works on another controller in the main window while the set-up waits for a
+// check: that controller's check is not the box's, and the box's next command still goes to
+// the box.
+TEST_F(SheetSetupTest, AnotherTargetChosenMeanwhileDoesNotMisleadIt) {
+  AddControllers(
+      {Controller("00000001", {192, 168, 1, 100}), Controller("00000002", {192, 168, 1, 101})});
+  auto setup = SetUp("serial,short_name,mode\n1,Left,1\n");
+  setup->sendNext(session, watch);
+  Deliver();
+  const auto& rows = watch.controllers().rows();
+  const auto other = std::find_if(rows.begin(), rows.end(), [](const watch::ControllerRow& row) {
+    return row.identity.serial == "00000002";
+  });
+  ASSERT_NE(other, rows.end());
+  watch::TargetController(session, *other);
+  session.panel.Edit_ShortName.setText("Other");
+  session.btnWriteBytesClick();
+  Deliver();
+  Drive(*setup, 60s);
+
+  EXPECT_EQ(setup->state(), SheetSetup::State::Done);
+  EXPECT_EQ(Results(*setup), std::vector<Result>{Result::TookEffect});
+  EXPECT_EQ(controllers[0].state().workMode, 1);
+  EXPECT_EQ(controllers[1].state().workMode, 0);
 }
 
 // What needs nothing, or cannot be sent, is passed over and said; only the refusal counts

@@ -377,7 +377,7 @@ TEST_F(ControllerWindowTest, ASheetIsReadPreviewedAndStartedOnlyWhenAgreed) {
                              QStringLiteral(" 有以下错误，没有发送任何命令："),
                          QStringLiteral("第 2 行“serial”列：“abc”不是序列号：应为最多8位数字，如 "
                                         "12345 或 SN:12345"),
-                         QStringLiteral("第 3 行“net”列：“net”（Net）为 200，超出范围 0--127")}
+                         QStringLiteral("第 3 行“net”列：Net为 200，超出范围 0--127")}
                  .join('\n')
                  .toStdString()));
   EXPECT_TRUE(previewed.empty());
@@ -438,9 +438,9 @@ TEST_F(ControllerWindowTest, TheSetUpsProgressIsShownWithItsStopAndResume) {
             QStringLiteral("按表设置：0/1 台已结束，SN:1 “Left” 的核对结束后停止"));
   EXPECT_FALSE(button->isEnabled());
 
-  EXPECT_FALSE(sheet->afterCheck({text::Phrase::Verbatim("checked"), true, true}));
+  EXPECT_FALSE(sheet->afterCheck({text::Phrase::Verbatim("checked"), true, true, std::nullopt}));
   window.render();
-  EXPECT_EQ(progress->text(), QStringLiteral("按表设置已停止：1/1 台已结束，其余可以继续设置"));
+  EXPECT_EQ(progress->text(), QStringLiteral("设置已停止：1/1 台已结束，其余可以继续设置"));
   EXPECT_EQ(button->text(), QStringLiteral("继续"));
   EXPECT_TRUE(button->isEnabled());
 
@@ -451,7 +451,7 @@ TEST_F(ControllerWindowTest, TheSetUpsProgressIsShownWithItsStopAndResume) {
   resumeRefusal.reset();
   Click("StopSheet");
   EXPECT_EQ(sheet->state(), fleet::SheetSetup::State::Done);
-  EXPECT_EQ(progress->text(), QStringLiteral("按表设置结束：1 台设备，1 台全部生效，0 台没有"));
+  EXPECT_EQ(progress->text(), QStringLiteral("设置结束：1 台设备，1 台全部生效，0 台没有"));
   EXPECT_EQ(progress->toolTip(), QStringLiteral("SN:1 “Left”（设置表第 2 行）：全部生效"));
   EXPECT_TRUE(button->isHidden());
 }
@@ -511,7 +511,7 @@ INSTANTIATE_TEST_SUITE_P(
                       file.write(QByteArray(2 * 1024 * 1024, ' '));
                       return std::pair{
                           file.fileName(),
-                          QStringLiteral("文件有 2097152 字节，配置文件最多 1048576 字节")};
+                          QStringLiteral("文件有 2097152 字节，设置文件和设置表最多 1048576 字节")};
                     }},
         NotAProfile{"AMissingFile",
                     [](const QString& folder) {

@@ -88,7 +88,7 @@ TEST_F(SheetPreviewDialogTest, OffersNoStartWhenNothingWouldChange) {
   };
   for (const Case& c :
        {Case{"as it is", "serial,short_name\n12345,Q-340 Stage Left\n",
-             QStringLiteral("  已是设置表的设置，无需更改")},
+             QStringLiteral("  已是这些设置，无需更改")},
         Case{"refused", "mac,in1\n00:1a:2b:3c:4d:5e,4\n",
              QStringLiteral("  无法设置：这台设备的端口1没有输入方向，无法设置它的Universe")},
         Case{"no box found", "serial,short_name\n777,Spare\n",
