@@ -15,7 +15,6 @@
 #include "cli/ProfileCommands.h"
 #include "cli/SheetApply.h"
 #include "cli/Texts.h"
-#include "files/SmallFile.h"
 #include "fleet/CloneOperator.h"
 #include "fleet/FileFailureText.h"
 #include "fleet/PatchSheet.h"
@@ -111,12 +110,10 @@ int Discover(const cli::DiscoverOptions& options) {
 
 // The contents of `path`, or nothing with the reason told.
 std::optional<std::string> FileContents(const std::string& path) {
-  const files::SmallFile file = files::ReadSmallFile(path);
-  if (!file.contents)
-    PrintError(text::Phrase(fleet::texts::kProfileNotRead)
-                   .arg(path)
-                   .arg(fleet::FailureReason(file.failure)));
-  return file.contents;
+  auto file = fleet::SmallFileContents(path);
+  if (auto* contents = std::get_if<std::string>(&file)) return std::move(*contents);
+  PrintError(std::get<text::Phrase>(file));
+  return std::nullopt;
 }
 
 int Apply(const cli::CliOptions& options) {

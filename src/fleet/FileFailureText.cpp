@@ -29,4 +29,10 @@ text::Phrase FailureReason(const files::Failure& failure) {
   return text::Phrase::Verbatim(failure.reason);
 }
 
+std::variant<std::string, text::Phrase> SmallFileContents(const std::string& path) {
+  files::SmallFile file = files::ReadSmallFile(path);
+  if (file.contents) return std::move(*file.contents);
+  return text::Phrase(texts::kProfileNotRead).arg(path).arg(FailureReason(file.failure));
+}
+
 }  // namespace fleet

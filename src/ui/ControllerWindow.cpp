@@ -13,8 +13,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <variant>
 
-#include "files/SmallFile.h"
 #include "files/WholeFile.h"
 #include "fleet/FileFailureText.h"
 #include "fleet/PatchSheet.h"
@@ -276,14 +276,12 @@ void ControllerWindow::loadProfile() {
     const watch::ControllerRow row = *chosenRow;
     path = dialogs_.askOpenPath(*this);
     if (path.isEmpty()) return;
-    const files::SmallFile file = files::ReadSmallFile(QFile::encodeName(path).toStdString());
-    if (!file.contents) {
-      dialogs_.tell(*this, Shown(text::Phrase(fleet::texts::kProfileNotRead)
-                                     .arg(path.toStdString())
-                                     .arg(fleet::FailureReason(file.failure))));
+    const auto file = fleet::SmallFileContents(QFile::encodeName(path).toStdString());
+    if (const auto* failure = std::get_if<text::Phrase>(&file)) {
+      dialogs_.tell(*this, Shown(*failure));
       return;
     }
-    const fleet::ReadProfileResult read = fleet::ReadProfile(*file.contents);
+    const fleet::ReadProfileResult read = fleet::ReadProfile(std::get<std::string>(file));
     if (!read.profile) {
       dialogs_.tell(*this, NotLoaded(path, read.error.message));
       return;
@@ -332,14 +330,12 @@ void ControllerWindow::setUpFromSheet() {
   try {
     path = dialogs_.askSheetPath(*this);
     if (path.isEmpty()) return;
-    const files::SmallFile file = files::ReadSmallFile(QFile::encodeName(path).toStdString());
-    if (!file.contents) {
-      dialogs_.tell(*this, Shown(text::Phrase(fleet::texts::kProfileNotRead)
-                                     .arg(path.toStdString())
-                                     .arg(fleet::FailureReason(file.failure))));
+    const auto file = fleet::SmallFileContents(QFile::encodeName(path).toStdString());
+    if (const auto* failure = std::get_if<text::Phrase>(&file)) {
+      dialogs_.tell(*this, Shown(*failure));
       return;
     }
-    const fleet::ReadSheetResult read = fleet::ReadPatchSheet(*file.contents);
+    const fleet::ReadSheetResult read = fleet::ReadPatchSheet(std::get<std::string>(file));
     if (!read.errors.empty()) {
       text::Phrase faults = text::Phrase(fleet::texts::kSheetHasFaults).arg(path.toStdString());
       for (const fleet::SheetError& error : read.errors) {
