@@ -13,6 +13,7 @@
 #include <map>
 
 #include "EndToEnd.h"
+#include "NodeSimLog.h"
 #include "fleet/SheetSetup.h"
 #include "netlab/ExtraNodeAddress.h"
 #include "support/Screenshot.h"
@@ -60,10 +61,12 @@ TEST_F(SheetEndToEnd, FiveBoxesAreRenamedAndReaddressedFromASheet) {
        {"192.168.1.101", "192.168.1.102", "192.168.1.103", "192.168.1.104", "192.168.1.60",
         "192.168.1.121", "192.168.1.122", "192.168.1.123", "192.168.1.124", "192.168.1.61"})
     extra.emplace_back(std::make_unique<netlab::ExtraNodeAddress>(address));
+  const std::string rigLog = ::testing::TempDir() + "sheet-rig.jsonl";
+  const std::string stubbornLog = ::testing::TempDir() + "sheet-stubborn.jsonl";
   Start({"--at", "192.168.1.101", "--at", "192.168.1.102", "--at", "192.168.1.103", "--other",
-         "192.168.1.60", "--other-mac", kNodeMac});
+         "192.168.1.60", "--other-mac", kNodeMac, "--log-json", rigLog});
   NodeSimProcess stubborn({"--at", "192.168.1.104", "--serial", "00020000", "--ignore", "long-name",
-                           "--restart-ms", "300"});
+                           "--restart-ms", "300", "--log-json", stubbornLog});
   ASSERT_TRUE(stubborn.waitForLine("ready:", 5s)) << stubborn.errors();
   const Repeatedly drainStubborn([&] { stubborn.drain(); });
   technician->pick("Sel_IP", QStringLiteral("192.168.1.88"));
@@ -152,6 +155,12 @@ TEST_F(SheetEndToEnd, FiveBoxesAreRenamedAndReaddressedFromASheet) {
                                                     {kNodeMac, Result::TookEffect},
                                                     {"00020000", Result::DidNotTake}}))
       << Record();
+  // Every command went to its box's own address, never to a broadcast.
+  for (const std::string& log : {rigLog, stubbornLog}) {
+    const nodesim_testing::CommandsTakenIn commands = nodesim_testing::CommandsIn(log);
+    EXPECT_GT(commands.count, 0) << log;
+    EXPECT_EQ(commands.notToTheBox, std::vector<std::string>{}) << log;
+  }
   struct Expected {
     std::string serial;
     std::string mac;
@@ -171,8 +180,7 @@ TEST_F(SheetEndToEnd, FiveBoxesAreRenamedAndReaddressedFromASheet) {
         },
         4000));
   }
-  EXPECT_TRUE(Recorded("按表设置", "设置结束：5 台设备，4 台全部生效，1 台没有", 1, 0))
-      << Record();
+  EXPECT_TRUE(Recorded("按表设置", "设置结束：5 台设备，4 台全部生效，1 台没有", 1, 0)) << Record();
   EXPECT_TRUE(
       Recorded("按表设置", "SN:20000 “ArtNet Node 4P”（设置表第 6 行）：有设置未生效", 1, 0))
       << Record();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "NodeSimLog.h"
 #include "NodeSimProcess.h"
 #include "netlab/ExtraNodeAddress.h"
 #include "netlab/UdpSocket.h"
@@ -177,22 +178,6 @@ std::string WrittenFile(const std::string& name, const std::string& contents) {
   return path;
 }
 
-// Every datagram but the polls that a simulated box took in, by the sim's JSON log, was
-// sent to that box's own address, never to a broadcast.
-void ExpectCommandsUnicast(const std::string& log) {
-  std::ifstream in(log);
-  std::string line;
-  int commands = 0;
-  while (std::getline(in, line)) {
-    const nlohmann::json datagram = nlohmann::json::parse(line, nullptr, false);
-    ASSERT_TRUE(datagram.is_object()) << line;
-    if (datagram["opcode"] == "0x2000") continue;
-    ++commands;
-    EXPECT_EQ(datagram["to"], datagram["controller"]) << datagram["text"];
-  }
-  EXPECT_GT(commands, 0) << "no command reached the boxes";
-}
-
 // The rig of three of the maker's controllers and another maker's node, found and set up
 // from one sheet: each renamed and given a new address, each change checked.
 TEST(CliApply, ASheetRenamesAndReaddressesEveryBoxEachChecked) {
@@ -246,7 +231,9 @@ TEST(CliApply, ASheetRenamesAndReaddressesEveryBoxEachChecked) {
                     node["shortName"].get<std::string>());
   EXPECT_EQ(names, (std::vector<std::string>{"192.168.1.121 Left", "192.168.1.122 Centre",
                                              "192.168.1.123 Right", "192.168.1.124 Truss"}));
-  ExpectCommandsUnicast(log);
+  const nodesim_testing::CommandsTakenIn commands = nodesim_testing::CommandsIn(log);
+  EXPECT_GT(commands.count, 0);
+  EXPECT_EQ(commands.notToTheBox, std::vector<std::string>{});
 }
 
 // A controller that takes its command but keeps its short name is named, and ends the run
