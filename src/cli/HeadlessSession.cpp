@@ -71,6 +71,10 @@ void HeadlessSession::runUntil(const std::function<bool()>& done, std::chrono::m
 }
 
 void HeadlessSession::onCheckEnded(std::function<void(const watch::CheckEnded&)> handler) {
+  if (!handler) {
+    watch_.onCheckEnded = nullptr;
+    return;
+  }
   // Not from inside the receive that ended the check: the next command goes as an event of
   // its own, as in the window.
   watch_.onCheckEnded = [this, handler = std::move(handler)](const watch::CheckEnded& ended) {

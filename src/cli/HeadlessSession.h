@@ -45,7 +45,7 @@ class HeadlessSession {
   // The session, for commands sent as the window's controls send them.
   session::MainSession& session() { return session_; }
   // Called after each check of a write has ended, once the datagram that ended it has been
-  // handled.
+  // handled. Nothing: no longer.
   void onCheckEnded(std::function<void(const watch::CheckEnded&)> handler);
 
  private:
